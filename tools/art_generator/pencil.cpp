@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pencil.h"
 
 #include <cmath>
