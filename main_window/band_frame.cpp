@@ -5,7 +5,7 @@
 #include "pictures.h"
 #include "run_time_error.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -16,81 +16,15 @@
 
 using namespace FrmGeneralLayout;
 
-namespace
-{
-
-// A band picture to assistive technology: a button that selects its band, checked while the
-// band is being edited, whose extent is the one cell that shows, not the whole strip. It stays
-// checked when pressed again, as a toggle button held down; Qt exposes no toggle-button role on
-// AT-SPI (a checkable button there is a plain push button whose checked state screen readers do
-// not read), so it is a check box, whose state they do read.
-class BandPictureAccessible : public QAccessibleWidget
-{
-public:
-    explicit BandPictureAccessible(BandPicture* picture)
-        : QAccessibleWidget(picture, QAccessible::CheckBox)
-    {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = picture()->isChecked();
-        return state;
-    }
-
-    QRect rect() const override
-    {
-        const QRect cell = picture()->visibleCell();
-        return QRect(picture()->mapToGlobal(cell.topLeft()), cell.size());
-    }
-
-    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
-
-    void doAction(const QString& action) override
-    {
-        // Both select the band; a selected band stays selected.
-        if ((action == pressAction() || action == toggleAction()) && picture()->isEnabled())
-            picture()->click();
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        return action == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
-    }
-
-private:
-    BandPicture* picture() const { return static_cast<BandPicture*>(widget()); }
-};
-
-QAccessibleInterface* bandAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("BandFrame"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-    if (className == QLatin1String("BandPicture"))
-        return new BandPictureAccessible(static_cast<BandPicture*>(object));
-    return nullptr;
-}
-
-} // namespace
-
 BandFrame::BandFrame(int band, std::shared_ptr<pictures::SharedPicture> strip, QWidget* parent)
     : QWidget(parent), picture_(new BandPicture(std::move(strip), this))
 {
-    installAccessibleFactory();
     setObjectName(QStringLiteral("picLine_%1").arg(band));
     picture_->setObjectName(QStringLiteral("picLineColor_%1").arg(band));
     setGeometry(pixelRect({kPicLineLeft, kPicLineTops[static_cast<std::size_t>(band)],
                            kPicLineWidth, kPicLineHeight}));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-}
-
-void BandFrame::installAccessibleFactory()
-{
-    static const bool installed = (QAccessible::installFactory(bandAccessibleFactory), true);
-    Q_UNUSED(installed);
 }
 
 void BandFrame::setPictureTop(float units)

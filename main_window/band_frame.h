@@ -15,8 +15,7 @@ class BandPicture;
 // resistor body. Its vertical unit is its own height, one cell of the colour strip, so the
 // band picture's top is set in cells. It clips the picture; its rightmost pixel column, which
 // the picture does not cover, shows the frame's own background. It takes no focus: the band's
-// one stop is its picture. To assistive technology it is the band's grouping, named after the
-// band; its picture is the band's one button.
+// one stop is its picture, which is also all that assistive technology meets of the band.
 class BandFrame : public QWidget
 {
     Q_OBJECT
@@ -24,10 +23,6 @@ class BandFrame : public QWidget
 public:
     // `strip` is the colour strip, shared by the window's band frames.
     BandFrame(int band, std::shared_ptr<pictures::SharedPicture> strip, QWidget* parent);
-
-    // Makes assistive technology see band frames and pictures as described above. Must run before
-    // anything asks for their accessible interfaces: Qt keeps the first one made for a widget.
-    static void installAccessibleFactory();
 
     BandPicture* picture() const { return picture_; }
 

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "frm_general.h"
 
+#include "announcer.h"
 #include "artwork.h"
 #include "band_frame.h"
 #include "colour_code.h"
 #include "fonts.h"
+#include "frm_general_accessible.h"
 #include "frm_general_layout.h"
 #include "frm_logo.h"
 #include "handler_guard.h"
-#include "label_accessible.h"
 #include "number_text.h"
 #include "pictures.h"
 #include "resistance_texts.h"
 #include "window_rules.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <array>
 #include <memory>
@@ -68,31 +70,16 @@ const QColor kFocusArrowFill(Qt::white);
 const QColor kFocusArrowOutline(Qt::black);
 
 // What assistive technology reads for the controls whose caption alone says too little.
-const char kBandGroupName[] = "Полоса %1";          // band number
 const char kBandAccessibleName[] = "Полоса %1: %2"; // band number, colour name
 const char kBandUnknownColour[] = "код %1";
 const char kBandAccessibleDescription[] =
     "Щелчок, пробел или Enter выбирает эту полосу для изменения цвета";
-const char kPanelAccessibleName[] = "Цвет выбранной полосы";
+// The colour panel names the band it edits in the band's own words.
+const char kPanelAccessibleName[] = "Цвет выбранной полосы: Полоса %1"; // band number
 // The heading's caption says "Метка"; its description names the band as the bands are named.
 const char kBandLabelAccessibleDescription[] = "Редактируемая полоса: Полоса %1";
 const char kValueAccessibleDescription[] = "Сопротивление";
 const char kUnitAccessibleDescription[] = "Единица измерения и допуск";
-
-// The main window to assistive technology: a frame named by its title, not a bare filler; the
-// colour panel a grouping of the colours, not a frame (the role of a top-level window); the
-// labels static text that can be read as text.
-QAccessibleInterface* windowAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("FrmGeneral"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (className == QLatin1String("QFrame") && object->objectName() == QLatin1String("Picture1"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-    if (className == QLatin1String("QLabel") &&
-        qobject_cast<FrmGeneral*>(static_cast<QWidget*>(object)->window()))
-        return new LabelAccessible(static_cast<QLabel*>(object));
-    return nullptr;
-}
 
 // The colour list is one Tab stop, at the checked colour: Tab and Shift+Tab enter it at the
 // band's own colour and leave it at the next press. A click still gives any colour the focus.
@@ -115,12 +102,19 @@ std::array<QPolygonF, 2> focusArrows(const QRect& frame)
                       QPointF(right + kFocusArrowLength, frame.bottom() + 1)}};
 }
 
-QString bandAccessibleName(int band, int code)
+// Names a band after its number and colour, for assistive technology and in its tooltip, so that
+// the colour can be learnt without telling the colours apart on the picture. Renamed only when
+// the colour changed, so that a screen reader hears of just that band.
+void nameBand(BandPicture* picture, int band, int code)
 {
     const QString colour = code >= 0 && code < kColourCount
                                ? QString::fromUtf8(colourCode(code).name)
                                : QString::fromUtf8(kBandUnknownColour).arg(code);
-    return QString::fromUtf8(kBandAccessibleName).arg(band).arg(colour);
+    const QString name = QString::fromUtf8(kBandAccessibleName).arg(band).arg(colour);
+    if (picture->accessibleName() == name)
+        return;
+    picture->setAccessibleName(name);
+    picture->setToolTip(name);
 }
 
 // The labels ask for Arial bold; the program carries Liberation Sans, which has Arial's metrics
@@ -136,8 +130,10 @@ QFont labelFont(qreal pointSize)
 QLabel* createLabel(const char* name, const char* caption, qreal pointSize, const QRect& place,
                     QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    // Named before it has a text, which may already reach assistive technology.
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setText(QString::fromUtf8(caption));
     label->setGeometry(place);
     label->setFont(labelFont(pointSize));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -158,6 +154,35 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    // Drawn as the style draws a radio button, except that a circle taller than the row (Fusion's
+    // is 14 px high, the rows 13) is drawn as high as the row and centred on it, so that it is
+    // always whole.
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+
+        QStyleOptionButton indicator = option;
+        indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        if (indicator.rect.height() > height()) {
+            const int side = height();
+            indicator.rect = QRect(indicator.rect.center().x() - side / 2, 0, side, side);
+        }
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.drawControl(QStyle::CE_RadioButtonLabel, label);
+
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
 
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -186,17 +211,35 @@ protected:
     }
 };
 
+// A command button that Enter presses as Space does, as command buttons do on the desktop the
+// program was designed for. With Ctrl, Alt, Shift or Meta, Enter is some other command.
+class CommandButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 FrmGeneral::FrmGeneral(QWidget* parent) : QWidget(parent)
 {
     // First of all: Qt keeps the first accessible interface made for a widget, and setting the
     // title already makes one for a window while a screen reader listens (Qt 6.8).
-    static const bool factoryInstalled =
-        (QAccessible::installFactory(windowAccessibleFactory), true);
-    Q_UNUSED(factoryInstalled);
-    BandFrame::installAccessibleFactory();
+    installFrmGeneralAccessibility();
     setObjectName(QStringLiteral("FrmGeneral"));
+    // The layout is a fixed picture with Russian text: it stays left to right even where the
+    // application is right to left (-reverse, or a right-to-left language).
+    setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(QString::fromUtf8(kCaption));
     // A fixed dialog frame: title bar with the caption and a close box, nothing else.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -228,7 +271,7 @@ void FrmGeneral::createControls()
         const int index = unit.unit.index;
         // The spoken name is the caption, so that "kOm" said to voice control reaches it; the
         // Russian word for the unit is its description.
-        auto* button = new QPushButton(QString::fromLatin1(unit.unit.caption), this);
+        auto* button = new CommandButton(QString::fromLatin1(unit.unit.caption), this);
         button->setObjectName(QStringLiteral("btnLimit_%1").arg(index));
         button->setGeometry(pixelRect({unit.left, kButtonTop, kButtonWidth, kButtonHeight}));
         button->setAccessibleDescription(QString::fromUtf8(unit.spokenUnit));
@@ -239,7 +282,7 @@ void FrmGeneral::createControls()
                 btnLimit_Click(static_cast<std::int16_t>(id));
             }));
 
-    BtnExit = new QPushButton(QString::fromUtf8(kExitCaption), this);
+    BtnExit = new CommandButton(QString::fromUtf8(kExitCaption), this);
     BtnExit->setObjectName(QStringLiteral("BtnExit"));
     BtnExit->setGeometry(pixelRect(kBtnExit));
     connect(BtnExit, &QPushButton::clicked, this,
@@ -252,7 +295,6 @@ void FrmGeneral::createControls()
     Picture1->setLineWidth(kPicture1BorderPixels);
     Picture1->setAutoFillBackground(true);
     Picture1->setBackgroundRole(QPalette::Button);
-    Picture1->setAccessibleName(QString::fromUtf8(kPanelAccessibleName));
     // Children of the panel are placed inside its border.
     const QPoint insideBorder(kPicture1BorderPixels, kPicture1BorderPixels);
 
@@ -292,12 +334,11 @@ void FrmGeneral::createControls()
     const auto strip = std::make_shared<pictures::SharedPicture>(artwork::strip, artwork::strip2x);
     for (int band = 1; band <= kBandCount; ++band) {
         auto* frame = new BandFrame(band, strip, this);
-        // Assistive technology meets each band once: the frame is the band's grouping, the
-        // picture its button, named after the band and its colour.
-        frame->setAccessibleName(QString::fromUtf8(kBandGroupName).arg(band));
+        // Assistive technology meets each band once, as its picture, named after the band and
+        // its colour, which the band's tooltip shows too.
         frame->picture()->setAccessibleDescription(QString::fromUtf8(kBandAccessibleDescription));
         // Until the band state is shown, every strip stands at its top cell, gold.
-        frame->picture()->setAccessibleName(bandAccessibleName(band, kGold));
+        nameBand(frame->picture(), band, kGold);
         const auto index = static_cast<std::int16_t>(band);
         connect(frame->picture(), &BandPicture::clicked, this,
                 HandlerGuard::guarded([this, index] { picLineColor_Click(index); }));
@@ -312,6 +353,7 @@ void FrmGeneral::createControls()
     // The labels' accessible names are their texts; the descriptions say what they show.
     lblResistor->setAccessibleDescription(QString::fromUtf8(kValueAccessibleDescription));
     lblLimit->setAccessibleDescription(QString::fromUtf8(kUnitAccessibleDescription));
+    announcer_ = new Announcer(lblResistor);
 
     // The focus cue of the bands is drawn by the window: redraw it when the focus moves.
     connect(qApp, &QApplication::focusChanged, this, [this] {
@@ -403,10 +445,7 @@ void FrmGeneral::ShowLines()
     for (int band = 1; band <= kBandCount; ++band) {
         const std::int16_t code = state_.LineColor[static_cast<std::size_t>(band)];
         picLine[band]->setPictureTop(stripTopInCells(code));
-        // Renamed only when the colour changed, so a screen reader announces just that band.
-        const QString spoken = bandAccessibleName(band, code);
-        if (picLineColor[band]->accessibleName() != spoken)
-            picLineColor[band]->setAccessibleName(spoken);
+        nameBand(picLineColor[band], band, code);
     }
 }
 
@@ -422,8 +461,10 @@ void FrmGeneral::ShowCurrentLine()
                      QString::fromStdString(numberToText(state_.CurLine)));
     // Described anew only when the band changed, as the bands are renamed.
     const QString edited = QString::fromUtf8(kBandLabelAccessibleDescription).arg(state_.CurLine);
-    if (lblLine->accessibleDescription() != edited)
+    if (lblLine->accessibleDescription() != edited) {
         lblLine->setAccessibleDescription(edited);
+        Picture1->setAccessibleName(QString::fromUtf8(kPanelAccessibleName).arg(state_.CurLine));
+    }
 }
 
 void FrmGeneral::ShowResistance()
@@ -431,6 +472,14 @@ void FrmGeneral::ShowResistance()
     const ResistanceTexts texts = resistanceTexts(state_);
     setValueText(QString::fromStdString(texts.value));
     lblLimit->setText(QString::fromStdString(texts.unitAndTolerance));
+    lblResistor->setToolTip(QString::fromStdString(texts.toleranceRange));
+
+    // A screen reader does not read labels without the focus: a new result is announced, in the
+    // words the window shows, once the window is up.
+    const QString result = lblResistor->text().trimmed() + QLatin1Char(' ') + lblLimit->text();
+    if (result != spokenResult_ && isVisible())
+        announcer_->announce(result);
+    spokenResult_ = result;
 }
 
 void FrmGeneral::setValueText(const QString& text)

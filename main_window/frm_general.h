@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class Announcer;
 class BandFrame;
 class BandPicture;
 class QButtonGroup;
@@ -68,6 +69,8 @@ private:
     BandState state_;
     QPixmap background_;
     bool recentreWhenFrameKnown_ = false;
+    Announcer* announcer_ = nullptr;
+    QString spokenResult_; // the result a screen reader last heard of, or is to hear of
 
     ControlArray<QPushButton> btnLimit;
     QButtonGroup* btnLimitGroup = nullptr; // ids: the units' powers of ten

@@ -11,8 +11,11 @@ namespace
 {
 
 const char kBelowOneMark[] = " ."; // how the value text of a number below 1 begins
-const char kToleranceSilver[] = "±10%";
-const char kToleranceOther[] = "±5%";
+// Silver marks ±10 %, every other tolerance colour ±5 %.
+constexpr int kTolerancePercentSilver = 10;
+constexpr int kTolerancePercentOther = 5;
+const char kRangeFrom[] = "от ";
+const char kRangeTo[] = " до ";
 
 std::string trimBlanks(const std::string& text)
 {
@@ -20,6 +23,15 @@ std::string trimBlanks(const std::string& text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A value as the value label writes it: a number below 1 with a zero and no blanks.
+std::string valueText(double value)
+{
+    std::string text = numberToText(value);
+    if (text.rfind(kBelowOneMark, 0) == 0)
+        text = "0" + trimBlanks(text);
+    return text;
 }
 
 } // namespace
@@ -35,14 +47,18 @@ ResistanceTexts resistanceTexts(const BandState& state)
         throw RunTimeError(RunTimeError::Kind::FloatingPoint);
 
     ResistanceTexts texts;
-    texts.value = numberToText(value);
-    if (texts.value.rfind(kBelowOneMark, 0) == 0)
-        texts.value = "0" + trimBlanks(texts.value);
+    texts.value = valueText(value);
 
-    texts.unitAndTolerance = state.LineColor[4] == kSilver ? kToleranceSilver : kToleranceOther;
+    const int percent =
+        state.LineColor[4] == kSilver ? kTolerancePercentSilver : kTolerancePercentOther;
+    texts.unitAndTolerance = "±" + std::to_string(percent) + "%";
+    texts.toleranceRange = kRangeFrom + trimBlanks(valueText(value * (100 - percent) / 100)) +
+                           kRangeTo + trimBlanks(valueText(value * (100 + percent) / 100));
     for (const DisplayUnit& unit : kDisplayUnits) {
-        if (state.LimitDivisor == unit.divisor)
+        if (state.LimitDivisor == unit.divisor) {
             texts.unitAndTolerance = unit.caption + (" " + texts.unitAndTolerance);
+            texts.toleranceRange += std::string(" ") + unit.caption;
+        }
     }
     return texts;
 }

@@ -10,6 +10,8 @@
 struct ResistanceTexts {
     std::string value;            // e.g. " 6200", "0.047"
     std::string unitAndTolerance; // e.g. "kOm ±5%"
+    // Where the true resistance lies, in the chosen unit: e.g. "от 5890 до 6510 kOm".
+    std::string toleranceRange;
 };
 
 // Computes both texts from LineColor(1..4) and LimitDivisor. Codes are not checked: every

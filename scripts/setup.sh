@@ -26,6 +26,7 @@ RESISTOR_TEST_PACKAGES=(
     llvm                             # llvm-rc, checking the Windows resource file
     xvfb xfwm4 dbus wmctrl xdotool x11-utils # closing the program through a window manager
     at-spi2-core python3-pyatspi     # a screen reader's view of the program (AT-SPI)
+    orca                             # what the Orca screen reader says of the program
 )
 
 resistor_as_root() {

@@ -107,9 +107,8 @@ class MainWindow:
         return None
 
     def band(self, band):
-        # A band stays selected when pressed again, like a toggle button; Qt gives such a
-        # button no toggle-button role on AT-SPI, so it is a check box, whose state is read.
-        return self.find(pyatspi.ROLE_CHECK_BOX, prefix=f"Полоса {band}:")
+        # The bands are one choice of four: radio buttons of one grouping.
+        return self.find(pyatspi.ROLE_RADIO_BUTTON, prefix=f"Полоса {band}:")
 
     def labels(self):
         return [n.name for n in walk(self.frame) if n.getRole() == pyatspi.ROLE_LABEL]
@@ -133,6 +132,9 @@ class MainWindow:
         heading = self.find(pyatspi.ROLE_LABEL, name=f"Метка {selected}")
         check(heading.description == f"Редактируемая полоса: Полоса {selected}",
               f"{step}: the heading is described '{heading.description}'")
+        panel = self.find(pyatspi.ROLE_PANEL, prefix="Цвет выбранной полосы")
+        check(panel.name == f"Цвет выбранной полосы: Полоса {selected}",
+              f"{step}: the colour panel is named '{panel.name}'")
         window = extents(self.frame)
         for band in range(1, 5):
             picture = self.band(band)
@@ -142,17 +144,16 @@ class MainWindow:
             if picture is None:
                 continue
             group = picture.parent
-            check(group.name == f"Полоса {band}" and group.getRole() == pyatspi.ROLE_PANEL and
-                  pyatspi.STATE_FOCUSABLE not in states(group),
-                  f"{step}: band {band} appears twice ({group.getRoleName()} '{group.name}')")
+            check(group.getRole() == pyatspi.ROLE_PANEL and group.childCount == 4 and
+                  picture.getIndexInParent() == band - 1 and group.parent == self.frame,
+                  f"{step}: band {band} is not one of four in one group "
+                  f"({group.getRoleName()} '{group.name}' of {group.childCount})")
             check(pyatspi.STATE_FOCUSABLE in states(picture), f"{step}: band {band} takes no focus")
             is_checked = pyatspi.STATE_CHECKED in states(picture)
             check(is_checked == (band == selected),
                   f"{step}: band {band} {'is' if is_checked else 'is not'} checked")
             x, y, w, h = extents(picture)
-            gx, gy, _, _ = extents(group)
-            check((w, h) == (54, 13) and (x, y) == (gx, gy),
-                  f"{step}: band {band} reports {(x, y, w, h)}, its frame is at {(gx, gy)}")
+            check((w, h) == (54, 13), f"{step}: band {band} reports {(x, y, w, h)}")
             check(window[0] <= x and x + w <= window[0] + window[2] and
                   window[1] <= y and y + h <= window[1] + window[3],
                   f"{step}: band {band} reaches outside the window {window}")
@@ -207,9 +208,9 @@ def run(program):
         check(window.find(pyatspi.ROLE_PUSH_BUTTON, name=unit) is not None, f"no button named {unit}")
     # The colour panel is a panel holding the twelve colours, in the order of their codes (their
     # names are the program's own, checked by its model test); the window is the only frame.
-    panel = window.find(pyatspi.ROLE_PANEL, name="Цвет выбранной полосы")
+    panel = window.find(pyatspi.ROLE_PANEL, prefix="Цвет выбранной полосы")
     COLOURS.extend(n.name for n in (panel or []) if n.getRole() == pyatspi.ROLE_RADIO_BUTTON)
-    if len(COLOURS) != 12 or len(set(COLOURS)) != 12:
+    if len(COLOURS) != 12 or len(set(COLOURS)) != 12 or panel.childCount != 12:
         sys.exit(f"FAIL: no panel 'Цвет выбранной полосы' holding twelve colours: {COLOURS}")
     frames = [n.name for n in walk(frame) if n.getRole() == pyatspi.ROLE_FRAME]
     check(len(frames) == 1, f"frames in the window: {frames}")

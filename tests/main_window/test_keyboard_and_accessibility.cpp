@@ -27,6 +27,29 @@ QAccessibleInterface* accessible(const FrmGeneral* window, const QString& name)
     return QAccessible::queryAccessibleInterface(control<QWidget>(window, name));
 }
 
+// The results a screen reader is told of, in order, however the toolkit tells them: an
+// announcement (Qt 6.8 and newer); else a notification shown, or the description of the control
+// that takes the focus (the Orca test checks that it is spoken with the control).
+QStringList toldResults;
+void recordToldResult(QAccessibleEvent* event)
+{
+    recordEvent(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        toldResults << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#else
+    const auto* widget = qobject_cast<QWidget*>(event->object());
+    if (!widget)
+        return;
+    const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(event->object());
+    if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
+        toldResults << iface->text(QAccessible::Name);
+    if (event->type() == QAccessible::DescriptionChanged &&
+        widget->accessibleDescription().contains(QStringLiteral("Om ±")))
+        toldResults << widget->accessibleDescription();
+#endif
+}
+
 } // namespace
 
 class TestKeyboardAndAccessibility : public QObject
@@ -43,10 +66,14 @@ private slots:
     void spaceAndEnterSelectTheBand();
     void arrowsChooseAmongEnabledColours_data();
     void arrowsChooseAmongEnabledColours();
-    void spaceOnUnitButtonActsAsClick();
+    void enterAndSpacePressCommandButtons_data();
+    void enterAndSpacePressCommandButtons();
     void controlsAreNamedForScreenReaders_data();
     void controlsAreNamedForScreenReaders();
     void colourButtonStatesAreExposed();
+    void bandsAreOneChoiceOfFour();
+    void resultIsToldOncePerChange_data();
+    void resultIsToldOncePerChange();
     void bandNameFollowsItsColourAndIsAnnounced();
     void selectedBandIsCheckedAndAnnounced();
     void bandExtentIsItsVisibleCell();
@@ -313,13 +340,40 @@ void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours()
                  QString(now == 10 ? "kOm ±10%" : "kOm ±5%"));
 }
 
-void TestKeyboardAndAccessibility::spaceOnUnitButtonActsAsClick()
+void TestKeyboardAndAccessibility::enterAndSpacePressCommandButtons_data()
 {
-    auto* button = control<QWidget>(window, "btnLimit_6");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("Space on mOm") << "btnLimit_6" << int(Qt::Key_Space) << Qt::KeyboardModifiers()
+                                  << " 6.2"
+                                  << "mOm ±5%";
+    QTest::newRow("Enter on Om") << "btnLimit_0" << int(Qt::Key_Return) << Qt::KeyboardModifiers()
+                                 << " 6200000"
+                                 << "Om ±5%";
+    QTest::newRow("keypad Enter on mOm")
+        << "btnLimit_6" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << " 6.2"
+        << "mOm ±5%";
+    QTest::newRow("Ctrl+Enter is another command")
+        << "btnLimit_0" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier)
+        << " 6200"
+        << "kOm ±5%";
+}
+
+void TestKeyboardAndAccessibility::enterAndSpacePressCommandButtons()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    auto* button = control<QWidget>(window, name);
     button->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(button, Qt::Key_Space);
-    QCOMPARE(control<QLabel>(window, "lblLimit")->text(), QString("mOm ±5%"));
-    QCOMPARE(control<QLabel>(window, "lblResistor")->text(), QString(" 6.2"));
+    QTest::keyClick(button, Qt::Key(key), modifiers);
+    QCOMPARE(control<QLabel>(window, "lblResistor")->text(), value);
+    QCOMPARE(control<QLabel>(window, "lblLimit")->text(), unit);
 }
 
 void TestKeyboardAndAccessibility::controlsAreNamedForScreenReaders_data()
@@ -330,15 +384,13 @@ void TestKeyboardAndAccessibility::controlsAreNamedForScreenReaders_data()
     QTest::addColumn<QString>("description"); // empty: none
     QTest::addColumn<bool>("focusable");
     QTest::addColumn<bool>("textual"); // its text can be read through a text interface
-    // A band that stays selected is a check box, as a toggle button would be; AT-SPI has no
-    // toggle-button role for Qt's widgets.
+    // The bands are one choice of four: each a radio button.
     QTest::newRow("band picture 1")
-        << "picLineColor_1" << int(QAccessible::CheckBox) << "Полоса 1: Голубой"
+        << "picLineColor_1" << int(QAccessible::RadioButton) << "Полоса 1: Голубой"
         << "Щелчок, пробел или Enter выбирает эту полосу для изменения цвета" << true << false;
-    // Each band once: the frame is the band's grouping, its picture the band's one stop.
-    QTest::newRow("band frame 4") << "picLine_4" << int(QAccessible::Grouping) << "Полоса 4"
-                                  << "" << false << false;
-    QTest::newRow("panel") << "Picture1" << int(QAccessible::Grouping) << "Цвет выбранной полосы"
+    // The panel names the band it edits as the band is named.
+    QTest::newRow("panel") << "Picture1" << int(QAccessible::Grouping)
+                           << "Цвет выбранной полосы: Полоса 1"
                            << "" << false << false;
     // The spoken name holds the caption, for voice control; the Russian word describes it.
     QTest::newRow("unit Om") << "btnLimit_0" << int(QAccessible::Button) << "Om"
@@ -406,6 +458,91 @@ void TestKeyboardAndAccessibility::colourButtonStatesAreExposed()
     }
 }
 
+void TestKeyboardAndAccessibility::bandsAreOneChoiceOfFour()
+{
+    // The four bands are the children of one grouping of the window, in band order; the frames
+    // that clip them do not appear.
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface* bands = accessible(window, "picLineColor_1")->parent();
+    QVERIFY(bands);
+    QCOMPARE(bands->role(), QAccessible::Grouping);
+    QCOMPARE(bands->parent(), frame);
+    QVERIFY(frame->indexOfChild(bands) >= 0);
+    QCOMPARE(bands->childCount(), 4);
+    for (int band = 1; band <= 4; ++band) {
+        QAccessibleInterface* picture = accessible(window, QString("picLineColor_%1").arg(band));
+        QCOMPARE(picture->parent(), bands);
+        QCOMPARE(bands->indexOfChild(picture), band - 1);
+        QCOMPARE(bands->child(band - 1), picture);
+    }
+    for (int i = 0; i < frame->childCount(); ++i)
+        QVERIFY(!qobject_cast<BandFrame*>(frame->child(i)->object()));
+    // The colour panel holds the twelve colours only, so that a colour's place is its code + 1;
+    // the heading stands beside it in the window.
+    QAccessibleInterface* panel = accessible(window, "Picture1");
+    QCOMPARE(panel->childCount(), 12);
+    for (int code = 0; code < 12; ++code)
+        QCOMPARE(panel->indexOfChild(accessible(window, QString("swcColor_%1").arg(code))), code);
+    QAccessibleInterface* heading = accessible(window, "lblLine");
+    QCOMPARE(heading->parent(), frame);
+    QVERIFY(frame->indexOfChild(heading) >= 0);
+}
+
+void TestKeyboardAndAccessibility::resultIsToldOncePerChange_data()
+{
+    QTest::addColumn<int>("band"); // selected first
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("how"); // click, a key's name, or an accessible action
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("colour clicked") << 1 << "swcColor_7"
+                                    << "click" << QStringList{"7200 kOm ±5%"};
+    QTest::newRow("arrow in the colour list") << 1 << "swcColor_6"
+                                              << "Down" << QStringList{"7200 kOm ±5%"};
+    QTest::newRow("colour toggled by assistive technology")
+        << 4 << "swcColor_10" << QAccessibleActionInterface::toggleAction()
+        << QStringList{"6200 kOm ±10%"};
+    QTest::newRow("unit clicked") << 1 << "btnLimit_0"
+                                  << "click" << QStringList{"6200000 Om ±5%"};
+    QTest::newRow("Space on a unit") << 1 << "btnLimit_6"
+                                     << "Space" << QStringList{"6.2 mOm ±5%"};
+    QTest::newRow("unit pressed by assistive technology")
+        << 1 << "btnLimit_6" << QAccessibleActionInterface::pressAction()
+        << QStringList{"6.2 mOm ±5%"};
+    // Nothing changes: nothing to tell.
+    QTest::newRow("band selected") << 1 << "picLineColor_3"
+                                   << "click" << QStringList{};
+    QTest::newRow("the unit shown") << 1 << "btnLimit_3"
+                                    << "click" << QStringList{};
+}
+
+void TestKeyboardAndAccessibility::resultIsToldOncePerChange()
+{
+    QFETCH(int, band);
+    QFETCH(QString, name);
+    QFETCH(QString, how);
+    QFETCH(QStringList, told);
+    window->picLineColor_Click(std::int16_t(band));
+    auto* target = control<QWidget>(window, name);
+    QTest::qWait(0);
+    toldResults.clear();
+    accessibilityEvents.clear();
+    deliverAccessibilityEventsTo(recordToldResult);
+    const QMap<QString, Qt::Key> keys{{"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}};
+    if (how == "click") {
+        clickThroughWindow(target, QPoint(8, target->height() / 2));
+    } else if (keys.contains(how)) {
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, keys[how]);
+    } else {
+        accessible(window, name)->actionInterface()->doAction(how);
+    }
+    // Told once the handler is over (a press clicks a moment later), once.
+    if (!told.isEmpty())
+        TRY_COMPARE(toldResults.size(), told.size());
+    QTest::qWait(0);
+    QCOMPARE(toldResults, told);
+}
+
 void TestKeyboardAndAccessibility::bandNameFollowsItsColourAndIsAnnounced()
 {
     deliverAccessibilityEventsTo(recordEvent);
@@ -414,7 +551,9 @@ void TestKeyboardAndAccessibility::bandNameFollowsItsColourAndIsAnnounced()
     window->swcColor_Click(2);
     QCOMPARE(accessible(window, "picLineColor_3")->text(QAccessible::Name),
              QString("Полоса 3: Красный"));
-    QCOMPARE(accessible(window, "picLine_3")->text(QAccessible::Name), QString("Полоса 3"));
+    // Colour is not the only way to read a band or the value: tooltips say them in words.
+    QCOMPARE(control<QWidget>(window, "picLineColor_3")->toolTip(), QString("Полоса 3: Красный"));
+    QCOMPARE(control<QWidget>(window, "lblResistor")->toolTip(), QString("от 5.89 до 6.51 kOm"));
     QVERIFY(accessibilityEvents.contains({"picLineColor_3", QAccessible::NameChanged}));
     QVERIFY(accessibilityEvents.contains({"lblResistor", QAccessible::NameChanged}));
     // A band whose colour did not change is not announced again.

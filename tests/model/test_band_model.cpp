@@ -186,40 +186,54 @@ void TestBandModel::texts_data()
     QTest::addColumn<int>("divisor");
     QTest::addColumn<std::string>("value");
     QTest::addColumn<std::string>("unitAndTolerance");
+    QTest::addColumn<std::string>("toleranceRange");
 
     QTest::newRow("initial") << 6 << 2 << 5 << 11 << 1000 << std::string(" 6200")
-                             << std::string("kOm ±5%");
+                             << std::string("kOm ±5%") << std::string("от 5890 до 6510 kOm");
     QTest::newRow("4.7 kOm") << 4 << 7 << 2 << 11 << 1000 << std::string(" 4.7")
-                             << std::string("kOm ±5%");
+                             << std::string("kOm ±5%") << std::string("от 4.465 до 4.935 kOm");
     QTest::newRow("below one: patched")
-        << 1 << 0 << 0 << 11 << 1000 << std::string("0.01") << std::string("kOm ±5%");
+        << 1 << 0 << 0 << 11 << 1000 << std::string("0.01") << std::string("kOm ±5%")
+        << std::string("от 0.0095 до 0.0105 kOm");
     QTest::newRow("4.7 kOm in mOm")
-        << 4 << 7 << 2 << 11 << 1000000 << std::string("0.0047") << std::string("mOm ±5%");
+        << 4 << 7 << 2 << 11 << 1000000 << std::string("0.0047") << std::string("mOm ±5%")
+        << std::string("от 0.004465 до 0.004935 mOm");
     QTest::newRow("47 Om in kOm") << 4 << 7 << 0 << 11 << 1000 << std::string("0.047")
-                                  << std::string("kOm ±5%");
+                                  << std::string("kOm ±5%")
+                                  << std::string("от 0.04465 до 0.04935 kOm");
     QTest::newRow("smallest: 10 Om in mOm")
-        << 1 << 0 << 0 << 11 << 1000000 << std::string("0.00001") << std::string("mOm ±5%");
-    QTest::newRow("zero keeps its blank")
-        << 0 << 0 << 7 << 11 << 1000 << std::string(" 0") << std::string("kOm ±5%");
+        << 1 << 0 << 0 << 11 << 1000000 << std::string("0.00001") << std::string("mOm ±5%")
+        << std::string("от 0.0000095 до 0.0000105 mOm");
+    QTest::newRow("zero keeps its blank") << 0 << 0 << 7 << 11 << 1000 << std::string(" 0")
+                                          << std::string("kOm ±5%") << std::string("от 0 до 0 kOm");
     QTest::newRow("largest, plain digits")
-        << 9 << 9 << 9 << 11 << 1 << std::string(" 99000000000") << std::string("Om ±5%");
-    QTest::newRow("10 Om") << 1 << 0 << 0 << 11 << 1 << std::string(" 10") << std::string("Om ±5%");
+        << 9 << 9 << 9 << 11 << 1 << std::string(" 99000000000") << std::string("Om ±5%")
+        << std::string("от 94050000000 до 103950000000 Om");
+    QTest::newRow("10 Om") << 1 << 0 << 0 << 11 << 1 << std::string(" 10") << std::string("Om ±5%")
+                           << std::string("от 9.5 до 10.5 Om");
     QTest::newRow("silver") << 1 << 0 << 0 << 10 << 1000000 << std::string("0.00001")
-                            << std::string("mOm ±10%");
+                            << std::string("mOm ±10%")
+                            << std::string("от 0.000009 до 0.000011 mOm");
     QTest::newRow("any non-silver code is ±5%")
-        << 1 << 0 << 0 << 3 << 1 << std::string(" 10") << std::string("Om ±5%");
+        << 1 << 0 << 0 << 3 << 1 << std::string(" 10") << std::string("Om ±5%")
+        << std::string("от 9.5 до 10.5 Om");
     QTest::newRow("other divisor: no unit")
-        << 6 << 2 << 1 << 10 << 10 << std::string(" 62") << std::string("±10%");
+        << 6 << 2 << 1 << 10 << 10 << std::string(" 62") << std::string("±10%")
+        << std::string("от 55.8 до 68.2");
     QTest::newRow("code 10 then 2 reads 102")
-        << 10 << 2 << 0 << 11 << 1 << std::string(" 102") << std::string("Om ±5%");
+        << 10 << 2 << 0 << 11 << 1 << std::string(" 102") << std::string("Om ±5%")
+        << std::string("от 96.9 до 107.1 Om");
     QTest::newRow("negative first code")
-        << -1 << 2 << 0 << 11 << 1 << std::string("-12") << std::string("Om ±5%");
-    QTest::newRow("negative divisor")
-        << 6 << 2 << 0 << 11 << -1 << std::string("-62") << std::string("±5%");
+        << -1 << 2 << 0 << 11 << 1 << std::string("-12") << std::string("Om ±5%")
+        << std::string("от -11.4 до -12.6 Om");
+    QTest::newRow("negative divisor") << 6 << 2 << 0 << 11 << -1 << std::string("-62")
+                                      << std::string("±5%") << std::string("от -58.9 до -65.1");
     QTest::newRow("tiny multiplier underflows to 0")
-        << 6 << 2 << -400 << 11 << 1 << std::string(" 0") << std::string("Om ±5%");
+        << 6 << 2 << -400 << 11 << 1 << std::string(" 0") << std::string("Om ±5%")
+        << std::string("от 0 до 0 Om");
     QTest::newRow("beyond plain digits")
-        << 9 << 9 << 20 << 11 << 1 << std::string(" 9.9E+21") << std::string("Om ±5%");
+        << 9 << 9 << 20 << 11 << 1 << std::string(" 9.9E+21") << std::string("Om ±5%")
+        << std::string("от 9.405E+21 до 1.0395E+22 Om");
 }
 
 void TestBandModel::texts()
@@ -231,11 +245,13 @@ void TestBandModel::texts()
     QFETCH(int, divisor);
     QFETCH(std::string, value);
     QFETCH(std::string, unitAndTolerance);
+    QFETCH(std::string, toleranceRange);
 
     const ResistanceTexts texts =
         resistanceTexts(stateOf(first, second, multiplier, tolerance, divisor));
     QCOMPARE(shown(texts.value), shown(value));
     QCOMPARE(shown(texts.unitAndTolerance), shown(unitAndTolerance));
+    QCOMPARE(shown(texts.toleranceRange), shown(toleranceRange));
 }
 
 void TestBandModel::textErrors_data()
