@@ -63,13 +63,20 @@ class Orca:
              "--debug-file", self.log],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def speech(self):
-        """Every utterance so far, in order."""
+    def text(self):
         try:
             with open(self.log, encoding="utf-8", errors="replace") as f:
-                return re.findall(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?$", f.read(), re.M)
+                return f.read()
         except FileNotFoundError:
-            return []
+            return ""
+
+    def ready(self):
+        return "ORCA: Starting" in self.text()
+
+    def speech(self):
+        """Every utterance so far, in order. Orca 43 writes the voice right after the closing
+        quote, Orca 48 after a blank."""
+        return re.findall(r"SPEECH OUTPUT: '(.*)'(?:\{.*\}| .*)?$", self.text(), re.M)
 
     def stop(self):
         self.process.kill()
@@ -101,8 +108,7 @@ def main():
     orca = Orca(scratch)
     process = None
     try:
-        # Orca is ready once it has presented its start.
-        wait_for("Orca to start", lambda: orca.speech())
+        wait_for("Orca to start", orca.ready)
         process = subprocess.Popen([sys.argv[1]],
                                    env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         run(orca, process.pid)
@@ -184,11 +190,13 @@ def run(orca, pid):
     check(not any(re.fullmatch(r"Полоса \d panel\.?", line) for line in everything),
           "a band's own grouping is read")
     # Enter on "Выход" ends the program, as a click does.
-    for focus in ["Om push button", "Выход push button"]:
+    # (Orca 43 says "push button", Orca 48 "button".)
+    for focus in ["Om", "Выход"]:
         before = len(orca.speech())
         subprocess.run(["xdotool", "key", "shift+Tab"], check=True)
         wait_for(lambda: f"shift+Tab: {focus} (heard: {orca.speech()[before:]})",
-                 lambda: any(focus in line for line in orca.speech()[before:]))
+                 lambda: any(re.match(f"{focus} (push )?button", line)
+                             for line in orca.speech()[before:]))
     subprocess.run(["xdotool", "key", "Return"], check=True)
 
 
