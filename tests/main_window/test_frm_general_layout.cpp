@@ -15,7 +15,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
+
+#include <memory>
 
 class TestFrmGeneralLayout : public QObject
 {
@@ -38,6 +42,8 @@ private slots:
     void rightColumnIsFrameAndDoesNothing();
     void bandLabelIsReadable();
     void valueTextsAlwaysFit();
+    void colourCirclesAreWholeAndLeft_data();
+    void colourCirclesAreWholeAndLeft();
 
 private:
     FrmGeneral window;
@@ -331,6 +337,50 @@ void TestFrmGeneralLayout::valueTextsAlwaysFit()
                 QVERIFY2(advance(larger, text) > label->width(), qPrintable(text));
             }
     QVERIFY2(shrunk > 0, "the widest texts, such as \" 99000000000\", must need a smaller size");
+}
+
+// Each colour button's circle is whole in the styles a desktop gives (Fusion's is taller than the
+// 13-px rows) and stands at the left, also where the application runs right to left.
+void TestFrmGeneralLayout::colourCirclesAreWholeAndLeft_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const char* style : {"Fusion", "Windows"})
+        for (bool rightToLeft : {false, true})
+            QTest::addRow("%s%s", style, rightToLeft ? ", right to left" : "")
+                << style << rightToLeft;
+}
+
+void TestFrmGeneralLayout::colourCirclesAreWholeAndLeft()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, rightToLeft);
+    const std::unique_ptr<QStyle> drawn(QStyleFactory::create(style));
+    QVERIFY(drawn);
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    FrmGeneral made;
+    constexpr int kCircleColumns = 16; // the circle lies in these, the caption after them
+    for (int code = 0; code < 12; ++code) {
+        auto* button = control<QRadioButton>(&made, QString("swcColor_%1").arg(code));
+        button->setStyle(drawn.get());
+        const QImage seen = button->grab().toImage();
+        const QColor background = seen.pixelColor(seen.width() - 1, 0);
+        QRect circle;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < kCircleColumns; ++x)
+                if (seen.pixelColor(x, y) != background)
+                    circle |= QRect(x, y, 1, 1);
+        const QString where = QString("%1: circle %2 x %3 at %4, %5")
+                                  .arg(code)
+                                  .arg(circle.width())
+                                  .arg(circle.height())
+                                  .arg(circle.x())
+                                  .arg(circle.y());
+        QVERIFY2(!circle.isEmpty(), qPrintable(where));
+        // Cut off at the top or bottom, it would be less high than wide.
+        QVERIFY2(circle.height() == circle.width(), qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestFrmGeneralLayout)
