@@ -163,13 +163,13 @@ def run(orca, pid):
             return orca.speech()[before:]
 
         def in_order():
-            position = 0
+            # Orca 43 says a control's name and its state in two utterances, Orca 48 in one.
+            said, position = "\n".join(heard()), 0
             for text in expected:
-                while position < len(heard()) and text not in heard()[position]:
-                    position += 1
-                if position == len(heard()):
+                position = said.find(text, position)
+                if position < 0:
                     return False
-                position += 1
+                position += len(text)
             return True
 
         if not wait_for_quietly(in_order):
