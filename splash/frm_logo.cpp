@@ -85,10 +85,9 @@ void FrmLogo::keyPressEvent(QKeyEvent* event)
 
 void FrmLogo::closeEvent(QCloseEvent* event)
 {
-    // Nor does the window manager's close (Alt+F4) end it: only a click or the timer does, and
-    // closing it would end the whole program, its main window not being shown yet.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    // Nor does a close request end it, however it comes: X11 window managers send one (Alt+F4)
+    // as a window-system event, Wayland compositors as a close of the window. Only a click or
+    // the timer hides it; closing it would end the whole program, its main window not being
+    // shown yet.
+    event->ignore();
 }

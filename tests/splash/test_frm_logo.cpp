@@ -24,6 +24,7 @@ private slots:
     void onlyAWholeClickHides();
     void keysDoNothing_data();
     void keysDoNothing();
+    void windowManagerCloseDoesNothing_data();
     void windowManagerCloseDoesNothing();
     void namedForScreenReaders();
     void timerHidesAfterFiveSeconds();
@@ -126,14 +127,27 @@ void TestFrmLogo::keysDoNothing()
     QVERIFY(logo.isVisible());
 }
 
+void TestFrmLogo::windowManagerCloseDoesNothing_data()
+{
+    QTest::addColumn<bool>("asWindowSystemEvent");
+    // As an X11 window manager asks it to close (Alt+F4).
+    QTest::newRow("window system's close event") << true;
+    // As Qt's Wayland platform passes on a compositor's close request.
+    QTest::newRow("close of the window") << false;
+}
+
 void TestFrmLogo::windowManagerCloseDoesNothing()
 {
+    QFETCH(bool, asWindowSystemEvent);
     FrmLogo logo;
     logo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&logo));
-    // As the window manager asks it to close (Alt+F4).
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        logo.windowHandle());
+    if (asWindowSystemEvent)
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            logo.windowHandle());
+    else
+        logo.windowHandle()->close();
+    QTest::qWait(0);
     QVERIFY(logo.isVisible());
 }
 
