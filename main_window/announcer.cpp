@@ -52,11 +52,11 @@ void Announcer::sayPending()
 void Announcer::notify(const QString& text)
 {
     if (!notice_) {
-        // Over the value it tells of, but neither painted nor in the way of the mouse.
+        // At the value it tells of, with no extent: nothing to paint, nothing in the way of the
+        // mouse, and showing and hiding it repaints nothing.
         notice_ = new QWidget(source_->parentWidget());
         notice_->setObjectName(QStringLiteral("resultNotice"));
-        notice_->setGeometry(source_->geometry());
-        notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice_->setGeometry(QRect(source_->pos(), QSize(0, 0)));
     }
     notice_->hide();
     notice_->setAccessibleName(text);

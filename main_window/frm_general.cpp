@@ -313,6 +313,10 @@ void FrmGeneral::createControls()
         button->setGeometry(pixelRect({kSwcColorLeft, kSwcColorTops[static_cast<std::size_t>(code)],
                                        kSwcColorWidth, kSwcColorHeight})
                                 .translated(insideBorder));
+        // Painted on the panel's own face, so that repainting a colour (on press, and when it is
+        // checked or unchecked) does not repaint the panel beneath it.
+        button->setAutoFillBackground(true);
+        button->setBackgroundRole(QPalette::Button);
         swcColorGroup->addButton(button, code);
         swcColor.add(code, button);
     }

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace
@@ -33,19 +34,22 @@ using Clock = std::chrono::steady_clock;
 constexpr int kClicksPerRound = 1000;
 constexpr int kDigitColours = 10; // band 1 takes the codes 0..9
 
-// Counts paint events of the main window and its controls.
+// Counts paint events of the main window and its controls, in all and by control.
 class PaintCounter : public QObject
 {
 public:
     explicit PaintCounter(QWidget* window) : window_(window) {}
     long count = 0;
+    std::map<QString, long> byControl;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_)
+            static_cast<QWidget*>(watched)->window() == window_) {
             ++count;
+            ++byControl[watched->objectName()];
+        }
         return false;
     }
 
@@ -136,6 +140,7 @@ int main(int argc, char* argv[])
             kClicksPerRound);
     }
     const long paintsDuringClicks = paints.count;
+    const std::map<QString, long> paintsByControl = paints.byControl;
     if (window.bandState().LineColor[1] != code) {
         std::fprintf(stderr, "bench_click: the clicks did not reach the colour buttons\n");
         return 1;
@@ -171,5 +176,10 @@ int main(int argc, char* argv[])
     std::printf("  paint events per click: %.1f; clicks that caused no painting: %ld of %d\n",
                 static_cast<double>(paintsDuringClicks) / (kRounds * kClicksPerRound),
                 clicksWithoutPaint, kRounds * kClicksPerRound);
+    std::printf("  of them, per click:");
+    for (const auto& [name, count] : paintsByControl)
+        std::printf(" %s %.1f", qPrintable(name),
+                    static_cast<double>(count) / (kRounds * kClicksPerRound));
+    std::printf("\n");
     return clicksWithoutPaint == 0 ? 0 : 1;
 }
