@@ -4,7 +4,9 @@
 #include "announcer.h"
 #include "artwork.h"
 #include "band_frame.h"
+#include "captions.h"
 #include "colour_code.h"
+#include "colour_panel.h"
 #include "fonts.h"
 #include "frm_general_accessible.h"
 #include "frm_general_layout.h"
@@ -34,8 +36,7 @@
 
 using namespace FrmGeneralLayout;
 
-// One colour button per colour code, and one strip cell per colour, as tall as a band frame.
-static_assert(kSwcColorTops.size() == kColourCount);
+// One strip cell per colour, as tall as a band frame.
 static_assert(artwork::stripSize.height() == kColourCount * pixelsFromTwips(kPicLineHeight));
 static_assert(pixelsFromTwips(kPicLineColorHeight) == artwork::stripSize.height());
 
@@ -46,21 +47,15 @@ const char kCaption[] = " Программа расшифровки цветов
 const char kExitCaption[] = "Выход";
 const char kBandCaption[] = "Метка"; // followed by the band number
 // Design-time captions, replaced by Form_Load before the window is first shown.
-const char kBandPlaceholder[] = "Метка 0";
 const char kValuePlaceholder[] = "999999999";
 const char kUnitPlaceholder[] = "Om,kOm,mOm";
 
-constexpr qreal kBandLabelPointSize = 12;
 constexpr qreal kValuePointSize = 27.75;
 constexpr qreal kUnitPointSize = 24;
 // The smallest step by which a value text too wide for its label is made smaller.
 constexpr qreal kValuePointSizeStep = 0.25;
 // The font of the buttons: small enough for the 13-px rows of the colour buttons.
 constexpr qreal kButtonPointSize = 8;
-
-// The band label's white text stands on this dark slate blue (contrast about 7:1) instead of
-// the pale button face, on which white cannot be read.
-const QColor kBandLabelBackground(0x3C, 0x5A, 0x78);
 
 // The focus cue of a band: a white arrow on each side of the band frame, pointing at it, so
 // that the band's colour stays wholly visible.
@@ -74,21 +69,8 @@ const char kBandAccessibleName[] = "Полоса %1: %2"; // band number, colour
 const char kBandUnknownColour[] = "код %1";
 const char kBandAccessibleDescription[] =
     "Щелчок, пробел или Enter выбирает эту полосу для изменения цвета";
-// The colour panel names the band it edits in the band's own words.
-const char kPanelAccessibleName[] = "Цвет выбранной полосы: Полоса %1"; // band number
-// The heading's caption says "Метка"; its description names the band as the bands are named.
-const char kBandLabelAccessibleDescription[] = "Редактируемая полоса: Полоса %1";
 const char kValueAccessibleDescription[] = "Сопротивление";
 const char kUnitAccessibleDescription[] = "Единица измерения и допуск";
-
-// The colour list is one Tab stop, at the checked colour: Tab and Shift+Tab enter it at the
-// band's own colour and leave it at the next press. A click still gives any colour the focus.
-void makeCheckedColourTheStop(const QButtonGroup* colours)
-{
-    for (QAbstractButton* colour : colours->buttons())
-        colour->setFocusPolicy(colour == colours->checkedButton() ? Qt::StrongFocus
-                                                                  : Qt::ClickFocus);
-}
 
 // The two arrows beside a band frame that point at it.
 std::array<QPolygonF, 2> focusArrows(const QRect& frame)
@@ -116,100 +98,6 @@ void nameBand(BandPicture* picture, int band, int code)
     picture->setAccessibleName(name);
     picture->setToolTip(name);
 }
-
-// The labels ask for Arial bold; the program carries Liberation Sans, which has Arial's metrics
-// and the Cyrillic letters, so that the captions look the same whatever fonts a system has.
-QFont labelFont(qreal pointSize)
-{
-    QFont font(fonts::families());
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
-
-QLabel* createLabel(const char* name, const char* caption, qreal pointSize, const QRect& place,
-                    QWidget* parent)
-{
-    // Named before it has a text, which may already reach assistive technology.
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setText(QString::fromUtf8(caption));
-    label->setGeometry(place);
-    label->setFont(labelFont(pointSize));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    return label;
-}
-
-// A colour option button takes a click anywhere in its rectangle, not only on its circle and
-// caption, so that a click past a short caption such as "Белый" chooses the colour too. Up and
-// Down choose the colour above or below that the band can take, as a click would, and take the
-// focus there, from whichever colour has the focus.
-class ColourButton : public QRadioButton
-{
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-    // Drawn as the style draws a radio button, except that a circle taller than the row (Fusion's
-    // is 14 px high, the rows 13) is drawn as high as the row and centred on it, so that it is
-    // always whole.
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-
-        QStyleOptionButton indicator = option;
-        indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-        if (indicator.rect.height() > height()) {
-            const int side = height();
-            indicator.rect = QRect(indicator.rect.center().x() - side / 2, 0, side, side);
-        }
-        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
-
-        QStyleOptionButton label = option;
-        label.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-        painter.drawControl(QStyle::CE_RadioButtonLabel, label);
-
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
-    }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
-        if (step == 0 || !group()) {
-            QRadioButton::keyPressEvent(event);
-            return;
-        }
-        for (int code = group()->id(this) + step; QAbstractButton* next = group()->button(code);
-             code += step) {
-            if (next->isEnabled()) {
-                next->click();
-                next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-                return;
-            }
-        }
-    }
-
-    // Qt makes the colour that had the focus last the group's Tab stop; once the focus leaves
-    // it, the stop goes back to the checked colour.
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QRadioButton::focusOutEvent(event);
-        if (group())
-            makeCheckedColourTheStop(group());
-    }
-};
 
 // A command button that Enter presses as Space does, as command buttons do on the desktop the
 // program was designed for. With Ctrl, Alt, Shift or Meta, Enter is some other command.
@@ -266,7 +154,7 @@ FrmGeneral::~FrmGeneral()
 
 void FrmGeneral::createControls()
 {
-    btnLimitGroup = new QButtonGroup(this);
+    auto* units = new QButtonGroup(this);
     for (const UnitButton& unit : kBtnLimit) {
         const int index = unit.unit.index;
         // The spoken name is the caption, so that "kOm" said to voice control reaches it; the
@@ -275,10 +163,10 @@ void FrmGeneral::createControls()
         button->setObjectName(QStringLiteral("btnLimit_%1").arg(index));
         button->setGeometry(pixelRect({unit.left, kButtonTop, kButtonWidth, kButtonHeight}));
         button->setAccessibleDescription(QString::fromUtf8(unit.spokenUnit));
-        btnLimitGroup->addButton(button, index);
-        btnLimit.add(index, button);
+        units->addButton(button, index);
     }
-    connect(btnLimitGroup, &QButtonGroup::idClicked, this, HandlerGuard::guarded([this](int id) {
+    btnLimit = ButtonArray<QPushButton>(units);
+    connect(units, &QButtonGroup::idClicked, this, HandlerGuard::guarded([this](int id) {
                 btnLimit_Click(static_cast<std::int16_t>(id));
             }));
 
@@ -288,50 +176,10 @@ void FrmGeneral::createControls()
     connect(BtnExit, &QPushButton::clicked, this,
             HandlerGuard::guarded([this] { BtnExit_Click(); }));
 
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(pixelRect(kPicture1));
-    Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    Picture1->setLineWidth(kPicture1BorderPixels);
-    Picture1->setAutoFillBackground(true);
-    Picture1->setBackgroundRole(QPalette::Button);
-    // Children of the panel are placed inside its border.
-    const QPoint insideBorder(kPicture1BorderPixels, kPicture1BorderPixels);
-
-    lblLine = createLabel("lblLine", kBandPlaceholder, kBandLabelPointSize,
-                          pixelRect(kLblLine).translated(insideBorder), Picture1);
-    lblLine->setAutoFillBackground(true);
-    lblLine->setBackgroundRole(QPalette::Window); // not the panel's button face
-    QPalette headingPalette = lblLine->palette();
-    headingPalette.setColor(QPalette::Window, kBandLabelBackground);
-    lblLine->setPalette(headingPalette);
-
-    swcColorGroup = new QButtonGroup(this);
-    for (int code = 0; code < kColourCount; ++code) {
-        auto* button = new ColourButton(QString::fromUtf8(colourCode(code).name), Picture1);
-        button->setObjectName(QStringLiteral("swcColor_%1").arg(code));
-        button->setGeometry(pixelRect({kSwcColorLeft, kSwcColorTops[static_cast<std::size_t>(code)],
-                                       kSwcColorWidth, kSwcColorHeight})
-                                .translated(insideBorder));
-        // Painted on the panel's own face, so that repainting a colour (on press, and when it is
-        // checked or unchecked) does not repaint the panel beneath it.
-        button->setAutoFillBackground(true);
-        button->setBackgroundRole(QPalette::Button);
-        swcColorGroup->addButton(button, code);
-        swcColor.add(code, button);
-    }
-    swcColor[0]->setChecked(true);
-    keepColourStopOnChecked(false);
-    // Whatever checks a colour applies it: a click, an arrow key, or a screen reader's or switch
-    // device's toggle action, which checks the button without clicking it. ShowCurrentLine's own
-    // check of the band's colour is not a choice and is kept out.
-    connect(swcColorGroup, &QButtonGroup::idToggled, this,
-            HandlerGuard::guarded([this](int id, bool checked) {
-                if (!checked)
-                    return;
-                const bool listHadFocus = colourListHasFocus();
-                swcColor_Click(static_cast<std::int16_t>(id));
-                keepColourStopOnChecked(listHadFocus);
+    Picture1 = new ColourPanel(this);
+    lblLine = Picture1->heading();
+    connect(Picture1, &ColourPanel::colourChosen, this, HandlerGuard::guarded([this](int code) {
+                swcColor_Click(static_cast<std::int16_t>(code));
             }));
 
     // Decoded when the bands are first painted, once for all four.
@@ -375,10 +223,10 @@ void FrmGeneral::setTabOrder()
     QList<QWidget*> order;
     for (int band = 1; band <= kBandCount; ++band)
         order << picLineColor[band];
-    for (int code = 0; code < kColourCount; ++code)
-        order << swcColor[code];
+    for (const auto& [code, button] : Picture1->colours().elements())
+        order << button;
     order << BtnExit;
-    for (const auto& [index, button] : btnLimit)
+    for (const auto& [index, button] : btnLimit.elements())
         order << button;
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -416,13 +264,10 @@ void FrmGeneral::Form_Load()
 
 void FrmGeneral::picLineColor_Click(std::int16_t Index)
 {
-    const bool listHadFocus = colourListHasFocus();
     state_.selectBand(Index);
     ShowCurrentLine();
     // Digit and multiplier bands take codes 0..9, the tolerance band silver and gold.
-    for (const auto& [code, button] : swcColor)
-        button->setEnabled(isOfferedForBand(code, state_.CurLine));
-    keepColourStopOnChecked(listHadFocus);
+    Picture1->offer([this](int code) { return isOfferedForBand(code, state_.CurLine); });
 }
 
 void FrmGeneral::swcColor_Click(std::int16_t Index)
@@ -455,20 +300,12 @@ void FrmGeneral::ShowLines()
 
 void FrmGeneral::ShowCurrentLine()
 {
-    QRadioButton* colour = swcColor[state_.currentColour()];
-    const QSignalBlocker programmaticCheck(swcColorGroup);
-    colour->setChecked(true);
+    Picture1->check(state_.currentColour());
     // The band being edited is the checked one, which assistive technology is told.
     for (const auto& [band, picture] : picLineColor)
         picture->setChecked(band == state_.CurLine);
-    lblLine->setText(QString::fromUtf8(kBandCaption) +
-                     QString::fromStdString(numberToText(state_.CurLine)));
-    // Described anew only when the band changed, as the bands are renamed.
-    const QString edited = QString::fromUtf8(kBandLabelAccessibleDescription).arg(state_.CurLine);
-    if (lblLine->accessibleDescription() != edited) {
-        lblLine->setAccessibleDescription(edited);
-        Picture1->setAccessibleName(QString::fromUtf8(kPanelAccessibleName).arg(state_.CurLine));
-    }
+    Picture1->showBand(state_.CurLine, QString::fromUtf8(kBandCaption) +
+                                           QString::fromStdString(numberToText(state_.CurLine)));
 }
 
 void FrmGeneral::ShowResistance()
@@ -503,21 +340,6 @@ void FrmGeneral::centreOnScreen()
 {
     // By the outer size, once the window manager has framed the window.
     ::centreOnScreen(this, frameGeometry().size());
-}
-
-bool FrmGeneral::colourListHasFocus() const
-{
-    const auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    return focused && focused->group() == swcColorGroup;
-}
-
-void FrmGeneral::keepColourStopOnChecked(bool listHasFocus)
-{
-    makeCheckedColourTheStop(swcColorGroup);
-    // While the keyboard works in the list, the focus stays on the chosen colour, whatever
-    // chose it (a screen reader's toggle action, a band selected from elsewhere).
-    if (QAbstractButton* checked = swcColorGroup->checkedButton(); checked && listHasFocus)
-        checked->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmGeneral::showEvent(QShowEvent* event)

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "band_state.h"
+#include "button_array.h"
 #include "control_array.h"
 
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdint>
@@ -12,11 +14,8 @@
 class Announcer;
 class BandFrame;
 class BandPicture;
-class QButtonGroup;
-class QFrame;
+class ColourPanel;
 class QLabel;
-class QPushButton;
-class QRadioButton;
 
 // The main window: the resistor with its four band frames, the colour panel, the unit
 // buttons, the value labels and the exit button. Constructing it creates every control with
@@ -56,8 +55,6 @@ private:
 
     void createControls();
     void setTabOrder();
-    bool colourListHasFocus() const;
-    void keepColourStopOnChecked(bool listHasFocus);
 
     void ShowLines();
     void ShowCurrentLine();
@@ -72,13 +69,10 @@ private:
     Announcer* announcer_ = nullptr;
     QString spokenResult_; // the result a screen reader last heard of, or is to hear of
 
-    ControlArray<QPushButton> btnLimit;
-    QButtonGroup* btnLimitGroup = nullptr; // ids: the units' powers of ten
+    ButtonArray<QPushButton> btnLimit; // by the units' powers of ten
     QPushButton* BtnExit = nullptr;
-    QFrame* Picture1 = nullptr;
+    ColourPanel* Picture1 = nullptr; // holds lblLine and the colour buttons swcColor
     QLabel* lblLine = nullptr;
-    ControlArray<QRadioButton> swcColor;
-    QButtonGroup* swcColorGroup = nullptr; // ids: the colour codes
     ControlArray<BandFrame> picLine;
     ControlArray<BandPicture> picLineColor;
     QLabel* lblResistor = nullptr;

@@ -2,6 +2,7 @@
 #include "frm_general_accessible.h"
 
 #include "band_frame.h"
+#include "colour_panel.h"
 #include "label_accessible.h"
 
 #include <QAccessibleWidget>
@@ -14,9 +15,6 @@ namespace
 {
 
 const char kBandsName[] = "Полосы резистора";
-// The objects whose place in the tree differs from their place among the widgets.
-const char kPanelName[] = "Picture1";
-const char kHeadingName[] = "lblLine";
 // The notification by which a new result is told where Qt has no announcements.
 const char kNoticeName[] = "resultNotice";
 
@@ -185,9 +183,8 @@ private:
                     all << group;
                 continue;
             }
-            if (object && object->objectName() == QLatin1String(kPanelName))
-                if (auto* heading = object->findChild<QLabel*>(QLatin1String(kHeadingName)))
-                    all << QAccessible::queryAccessibleInterface(heading);
+            if (auto* panel = qobject_cast<ColourPanel*>(object))
+                all << QAccessible::queryAccessibleInterface(panel->heading());
             if (child)
                 all << child;
         }
@@ -219,11 +216,11 @@ public:
 private:
     QList<QAccessibleInterface*> children() const
     {
+        const QLabel* heading = static_cast<ColourPanel*>(widget())->heading();
         QList<QAccessibleInterface*> all;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
             if (QAccessibleInterface* child = QAccessibleWidget::child(i);
-                child &&
-                !(child->object() && child->object()->objectName() == QLatin1String(kHeadingName)))
+                child && child->object() != heading)
                 all << child;
         return all;
     }
@@ -265,11 +262,12 @@ QAccessibleInterface* frmGeneralAccessibleFactory(const QString& className, QObj
         return new BandPictureAccessible(static_cast<BandPicture*>(object));
     if (!inFrmGeneral(object))
         return nullptr;
-    if (className == QLatin1String("QFrame") && object->objectName() == QLatin1String(kPanelName))
+    if (className == QLatin1String("ColourPanel"))
         return new ColourPanelAccessible(widget);
     if (object->objectName() == QLatin1String(kNoticeName))
         return new QAccessibleWidget(widget, QAccessible::Notification);
-    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String(kHeadingName))
+    // The panel's one label is its heading.
+    if (className == QLatin1String("QLabel") && qobject_cast<ColourPanel*>(object->parent()))
         return new HeadingAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String("QLabel"))
         return new LabelAccessible(static_cast<QLabel*>(object));
