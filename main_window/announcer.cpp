@@ -51,6 +51,8 @@ void Announcer::sayPending()
 
 void Announcer::notify(const QString& text)
 {
+    // A control still carrying an earlier result would go on telling it.
+    giveBackLater();
     if (!notice_) {
         // At the value it tells of, with no extent: nothing to paint, nothing in the way of the
         // mouse, and showing and hiding it repaints nothing.

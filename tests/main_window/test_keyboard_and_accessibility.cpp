@@ -490,57 +490,66 @@ void TestKeyboardAndAccessibility::bandsAreOneChoiceOfFour()
 
 void TestKeyboardAndAccessibility::resultIsToldOncePerChange_data()
 {
-    QTest::addColumn<int>("band"); // selected first
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("how"); // click, a key's name, or an accessible action
+    QTest::addColumn<int>("band");          // selected first
+    QTest::addColumn<QStringList>("steps"); // "control how": click, a key, an accessible action
     QTest::addColumn<QStringList>("told");
-    QTest::newRow("colour clicked") << 1 << "swcColor_7"
-                                    << "click" << QStringList{"7200 kOm ±5%"};
-    QTest::newRow("arrow in the colour list") << 1 << "swcColor_6"
-                                              << "Down" << QStringList{"7200 kOm ±5%"};
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    QTest::newRow("colour clicked")
+        << 1 << QStringList{"swcColor_7 click"} << QStringList{"7200 kOm ±5%"};
+    QTest::newRow("arrow in the colour list")
+        << 1 << QStringList{"swcColor_6 Down"} << QStringList{"7200 kOm ±5%"};
     QTest::newRow("colour toggled by assistive technology")
-        << 4 << "swcColor_10" << QAccessibleActionInterface::toggleAction()
-        << QStringList{"6200 kOm ±10%"};
-    QTest::newRow("unit clicked") << 1 << "btnLimit_0"
-                                  << "click" << QStringList{"6200000 Om ±5%"};
-    QTest::newRow("Space on a unit") << 1 << "btnLimit_6"
-                                     << "Space" << QStringList{"6.2 mOm ±5%"};
+        << 4 << QStringList{"swcColor_10 " + toggle} << QStringList{"6200 kOm ±10%"};
+    QTest::newRow("unit clicked") << 1 << QStringList{"btnLimit_0 click"}
+                                  << QStringList{"6200000 Om ±5%"};
+    QTest::newRow("Space on a unit")
+        << 1 << QStringList{"btnLimit_6 Space"} << QStringList{"6.2 mOm ±5%"};
     QTest::newRow("unit pressed by assistive technology")
-        << 1 << "btnLimit_6" << QAccessibleActionInterface::pressAction()
-        << QStringList{"6.2 mOm ±5%"};
+        << 1 << QStringList{"btnLimit_6 " + press} << QStringList{"6.2 mOm ±5%"};
+    // The colour that got the focus with a result does not go on telling it.
+    QTest::newRow("arrow, then a unit pressed by assistive technology")
+        << 1 << QStringList{"swcColor_6 Down", "btnLimit_0 " + press}
+        << QStringList{"7200 kOm ±5%", "7200000 Om ±5%"};
     // Nothing changes: nothing to tell.
-    QTest::newRow("band selected") << 1 << "picLineColor_3"
-                                   << "click" << QStringList{};
-    QTest::newRow("the unit shown") << 1 << "btnLimit_3"
-                                    << "click" << QStringList{};
+    QTest::newRow("band selected") << 1 << QStringList{"picLineColor_3 click"} << QStringList{};
+    QTest::newRow("the unit shown") << 1 << QStringList{"btnLimit_3 click"} << QStringList{};
 }
 
 void TestKeyboardAndAccessibility::resultIsToldOncePerChange()
 {
     QFETCH(int, band);
-    QFETCH(QString, name);
-    QFETCH(QString, how);
+    QFETCH(QStringList, steps);
     QFETCH(QStringList, told);
     window->picLineColor_Click(std::int16_t(band));
-    auto* target = control<QWidget>(window, name);
     QTest::qWait(0);
     toldResults.clear();
-    accessibilityEvents.clear();
     deliverAccessibilityEventsTo(recordToldResult);
     const QMap<QString, Qt::Key> keys{{"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}};
-    if (how == "click") {
-        clickThroughWindow(target, QPoint(8, target->height() / 2));
-    } else if (keys.contains(how)) {
-        target->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(target, keys[how]);
-    } else {
-        accessible(window, name)->actionInterface()->doAction(how);
+    for (const QString& step : steps) {
+        const QString name = step.section(' ', 0, 0), how = step.section(' ', 1);
+        auto* target = control<QWidget>(window, name);
+        const qsizetype toldBefore = toldResults.size();
+        if (how == "click") {
+            clickThroughWindow(target, QPoint(8, target->height() / 2));
+        } else if (keys.contains(how)) {
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, keys[how]);
+        } else {
+            accessible(window, name)->actionInterface()->doAction(how);
+        }
+        // Told once the handler is over (a press clicks a moment later).
+        if (toldBefore < told.size())
+            TRY_COMPARE(toldResults.size(), toldBefore + 1);
+        QTest::qWait(0);
     }
-    // Told once the handler is over (a press clicks a moment later), once.
-    if (!told.isEmpty())
-        TRY_COMPARE(toldResults.size(), told.size());
-    QTest::qWait(0);
     QCOMPARE(toldResults, told);
+    // Once the change has been told, no control tells an earlier result.
+    const QString now = control<QLabel>(window, "lblResistor")->text().trimmed() + ' ' +
+                        control<QLabel>(window, "lblLimit")->text();
+    for (const QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->accessibleDescription().contains(QStringLiteral("Om ±")))
+            QCOMPARE(widget->accessibleDescription(), now);
 }
 
 void TestKeyboardAndAccessibility::bandNameFollowsItsColourAndIsAnnounced()
