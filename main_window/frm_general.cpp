@@ -19,17 +19,11 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QFontMetricsF>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <array>
 #include <memory>
