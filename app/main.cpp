@@ -4,8 +4,11 @@
 #include "handler_guard.h"
 #include "resistor_application.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -21,5 +24,15 @@ int main(int argc, char* argv[])
                            window = std::make_unique<FrmGeneral>();
                            window->loadAndShow();
                        }));
-    return app.exec();
+    const int exitCode = app.exec();
+    window.reset();
+    // Qt 6.4's Wayland platform can hang for ever while it shuts down: its event thread waits on a
+    // read of the display that the closing main thread never makes, and the program would stay
+    // alive with no window (seen once in about 13 closes under sway). Nothing is left to save
+    // once the windows are gone, so on Wayland the program leaves without that shut-down.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
