@@ -94,7 +94,8 @@ void nameBand(BandPicture* picture, int band, int code)
 }
 
 // A command button that Enter presses as Space does, as command buttons do on the desktop the
-// program was designed for. With Ctrl, Alt, Shift or Meta, Enter is some other command.
+// program was designed for: down while the key is held, clicked when it is let go. With Ctrl,
+// Alt, Shift or Meta, Enter is some other command.
 class CommandButton : public QPushButton
 {
 public:
@@ -103,11 +104,29 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if (isPlainEnter(event)) {
+            if (!event->isAutoRepeat())
+                setDown(true);
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (isPlainEnter(event) && !event->isAutoRepeat() && isDown()) {
+            setDown(false);
             click();
-        else
-            QPushButton::keyPressEvent(event);
+            return;
+        }
+        QPushButton::keyReleaseEvent(event);
+    }
+
+private:
+    static bool isPlainEnter(const QKeyEvent* event)
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     }
 };
 
