@@ -3,6 +3,7 @@
 // each control is and what it shows.
 #include "band_frame.h"
 #include "colour_code.h"
+#include "design.h"
 #include "frm_general.h"
 #include "waits.h"
 #include "window_driver.h"
@@ -308,9 +309,9 @@ void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours_data()
     QTest::newRow("tolerance: up to silver") << 4 << QList<int>{Qt::Key_Up} << QList<int>{} << 10;
     QTest::newRow("tolerance: never a digit colour")
         << 4 << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}
-        << QList<int>{10, 11} << -1;
+        << design::numbers("BAND_4_CODES") << -1;
     QTest::newRow("digits: never silver or gold")
-        << 2 << QList<int>(12, Qt::Key_Down) << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << -1;
+        << 2 << QList<int>(12, Qt::Key_Down) << design::numbers("BAND_2_CODES") << -1;
 }
 
 void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours()
@@ -334,7 +335,7 @@ void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours()
     QVERIFY(control<QRadioButton>(window, QString("swcColor_%1").arg(now))->isChecked());
     QCOMPARE(
         pictureTopInCells(control<BandFrame>(window, QString("picLine_%1").arg(band))->picture()),
-        float(now - 11));
+        float(-design::stripCellTop(now) / design::number("STRIP_CELL_HEIGHT")));
     if (band == 4)
         QCOMPARE(control<QLabel>(window, "lblLimit")->text(),
                  QString(now == 10 ? "kOm ±10%" : "kOm ±5%"));
@@ -615,7 +616,7 @@ void TestKeyboardAndAccessibility::accessibleActionsKeepTheDisplayInStep_data()
     // send it).
     for (int code = 0; code < 12; ++code)
         for (int band : {2, 4}) {
-            const int offered = (band == 4) == (code >= 10);
+            const bool offered = design::takes(band, code);
             const int unchanged = band == 4 ? 11 : 2;
             const char* colour = colourCode(code).name;
             QTest::addRow("toggle %s, band %d", colour, band)
