@@ -2,8 +2,8 @@
 // Built-in pictures of the program: their resource paths and pixel sizes.
 //
 // Every picture also exists at twice the resolution under the same name with "@2x" before the
-// extension; QIcon picks those up by itself, and loading the "@2x" path by name gives an image
-// with device pixel ratio 2.
+// extension. Nothing picks those up by itself: the program chooses the rendering for the
+// screen's density and loads it by its own path (pictures.h), and gives the window icon both.
 #pragma once
 
 #include <array>
