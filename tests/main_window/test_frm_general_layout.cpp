@@ -272,12 +272,13 @@ void TestFrmGeneralLayout::rightColumnIsFrameAndDoesNothing()
     auto* frame = control<BandFrame>(&shown, "picLine_3");
     const QColor frameColour = frame->palette().color(QPalette::Button);
     const QImage seen = frame->grab().toImage();
-    for (int y = 0; y < 13; ++y)
-        QCOMPARE(seen.pixelColor(54, y), frameColour);
+    const QSize cell = design::stripCell(); // the band picture; the frame is a column wider
+    for (int y = 0; y < cell.height(); ++y)
+        QCOMPARE(seen.pixelColor(cell.width(), y), frameColour);
 
-    clickThroughWindow(frame, QPoint(54, 6));
+    clickThroughWindow(frame, QPoint(cell.width(), 6));
     QCOMPARE(shown.bandState().CurLine, std::int16_t(1));
-    clickThroughWindow(frame, QPoint(53, 6));
+    clickThroughWindow(frame, QPoint(cell.width() - 1, 6));
     QCOMPARE(shown.bandState().CurLine, std::int16_t(3));
 }
 
@@ -305,8 +306,8 @@ void TestFrmGeneralLayout::valueTextsAlwaysFit()
     int shrunk = 0;
     BandState state;
     state.setInitial();
-    for (int first = 0; first <= 9; ++first)
-        for (int multiplier = 0; multiplier <= 9; ++multiplier)
+    for (int first : design::numbers("BAND_1_CODES"))
+        for (int multiplier : design::numbers("BAND_3_CODES"))
             for (int unit : {0, 3, 6}) {
                 state.LineColor = {0, std::int16_t(first), 9, std::int16_t(multiplier), 11};
                 state.CurLine = 1;

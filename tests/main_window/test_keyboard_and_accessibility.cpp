@@ -243,7 +243,7 @@ void TestKeyboardAndAccessibility::focusCueAppearsOnlyWithTheKeyboard()
 
     // The cue leaves the band's colour wholly visible.
     const QImage band = frame->grab().toImage();
-    for (int x = 0; x < 54; ++x)
+    for (int x = 0; x < design::stripCell().width(); ++x)
         QVERIFY(band.pixelColor(x, 0) == QColor(Qt::black));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to band 3
@@ -591,7 +591,7 @@ void TestKeyboardAndAccessibility::bandExtentIsItsVisibleCell()
 {
     for (const auto& [band, code] : {std::pair{1, 6}, {4, 11}}) {
         auto* frame = control<QWidget>(window, QString("picLine_%1").arg(band));
-        const QRect cell(frame->mapToGlobal(QPoint(0, 0)), QSize(54, 13));
+        const QRect cell(frame->mapToGlobal(QPoint(0, 0)), design::stripCell());
         QCOMPARE(accessible(window, QString("picLineColor_%1").arg(band))->rect(), cell);
         QCOMPARE(window->bandState().LineColor[band], std::int16_t(code));
     }
@@ -600,7 +600,7 @@ void TestKeyboardAndAccessibility::bandExtentIsItsVisibleCell()
     window->swcColor_Click(9);
     auto* frame = control<QWidget>(window, "picLine_2");
     QCOMPARE(accessible(window, "picLineColor_2")->rect(),
-             QRect(frame->mapToGlobal(QPoint(0, 0)), QSize(54, 13)));
+             QRect(frame->mapToGlobal(QPoint(0, 0)), design::stripCell()));
 }
 
 void TestKeyboardAndAccessibility::accessibleActionsKeepTheDisplayInStep_data()

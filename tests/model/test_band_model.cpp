@@ -291,10 +291,10 @@ void TestBandModel::runTimeErrors()
 void TestBandModel::everyReachableState()
 {
     std::vector<BandState> states;
-    for (int first = 0; first <= 9; ++first)
-        for (int second = 0; second <= 9; ++second)
-            for (int multiplier = 0; multiplier <= 9; ++multiplier)
-                for (int tolerance : {kSilver, kGold})
+    for (int first : design::numbers("BAND_1_CODES"))
+        for (int second : design::numbers("BAND_2_CODES"))
+            for (int multiplier : design::numbers("BAND_3_CODES"))
+                for (int tolerance : design::numbers("BAND_4_CODES"))
                     for (const DisplayUnit& unit : kDisplayUnits)
                         states.push_back(
                             stateOf(first, second, multiplier, tolerance, unit.divisor));

@@ -39,7 +39,7 @@ void TestFrmLogo::loadedCentredAndFrameless()
     QCOMPARE(logo.size(), design::size("SPLASH_SIZE"));
     // The program's own icon, not just any picture.
     QCOMPARE(logo.windowIcon()
-                 .pixmap(artwork::iconSize)
+                 .pixmap(design::size("ICON_SIZE"))
                  .toImage()
                  .convertToFormat(QImage::Format_ARGB32),
              artwork::load(artwork::icon).convertToFormat(QImage::Format_ARGB32));

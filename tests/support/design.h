@@ -102,6 +102,12 @@ inline bool takes(int band, int code)
     return numbers(key.constData()).contains(code);
 }
 
+// The size of one cell of the colour strip: what a band frame shows of its band picture.
+inline QSize stripCell()
+{
+    return {size("STRIP_SIZE").width(), number("STRIP_CELL_HEIGHT")};
+}
+
 // The row of the colour strip where the cell of `code` begins (beyond the strip for a code
 // outside 0 to 11).
 inline int stripCellTop(int code)
