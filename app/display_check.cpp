@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "display_check.h"
 
+#include "program_facts.h"
+
 #include <QByteArrayView>
 
 #include <cstdio>
@@ -9,7 +11,6 @@
 namespace
 {
 
-const char kNoDisplay[] = "Резистор: нет дисплея, на котором можно показать окно";
 // A reason longer than this is the platform's advice rather than its reason, and is left out.
 constexpr qsizetype kShortReason = 80;
 
@@ -76,7 +77,8 @@ QString DisplayCheck::noDisplayLine(const QStringList& platformMessages)
 {
     // The first of the platform's messages names the cause ("could not connect to display :5");
     // later ones only say that the platform plugin could not start.
-    QString line = QString::fromUtf8(kNoDisplay);
+    QString line = QString::fromUtf8(programFacts::productName) +
+                   QStringLiteral(": нет дисплея, на котором можно показать окно");
     if (!platformMessages.isEmpty()) {
         const QString reason = platformMessages.first().simplified();
         if (!reason.isEmpty() && reason.size() <= kShortReason)

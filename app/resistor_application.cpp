@@ -2,6 +2,7 @@
 #include "resistor_application.h"
 
 #include "handler_guard.h"
+#include "program_facts.h"
 
 #include <QMessageBox>
 
@@ -12,7 +13,7 @@ const char kErrorTitle[] = "Ошибка выполнения";
 
 ResistorApplication::ResistorApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setDesktopFileName(QStringLiteral(RESISTOR_APP_ID));
+    setDesktopFileName(QString::fromLatin1(programFacts::appId));
     HandlerGuard::setErrorSink([this](const QString& errorName) { reportAndEnd(errorName); });
 }
 

@@ -2,9 +2,11 @@
 // Built-in pictures of the program: their resource paths and pixel sizes.
 //
 // Every picture also exists at twice the resolution under the same name with "@2x" before the
-// extension; QIcon picks those up by itself, and loading the "@2x" path by name gives an image
-// with device pixel ratio 2.
+// extension. Nothing picks those up by itself: the program chooses the rendering for the
+// screen's density and loads it by its own path (pictures.h), and gives the window icon both.
 #pragma once
+
+#include "colour_code.h"
 
 #include <array>
 
@@ -32,9 +34,13 @@ inline constexpr QSize stripSize{54, 156};
 inline constexpr QSize iconSize{32, 32};
 inline constexpr QSize splashSize{273, 310};
 
-// The colour strip: twelve cells, one per colour code, code 11 at the top and code 0 at the
-// bottom. Each cell has a 1-px black outline around a shaded 52 x 11 interior.
-inline constexpr int stripCellCount = 12;
+// The square sizes the icon is drawn at for the desktop (the hicolor theme) and for the Windows
+// icon file.
+inline constexpr std::array<int, 6> desktopIconSizes{{16, 32, 48, 64, 128, 256}};
+
+// The colour strip: one cell per colour code, in the order of stripCellsFromTop (colour_code.h).
+// Each cell has a 1-px black outline around a shaded 52 x 11 interior.
+inline constexpr int stripCellCount = kColourCount;
 inline constexpr int stripCellHeight = 13;
 
 // What each cell of the strip looks like, by colour code: the colour of its brightest column
@@ -63,7 +69,7 @@ inline constexpr std::array<StripCellColours, stripCellCount> stripCellColours{{
 // Row of the strip where the cell of colour code `code` (0..11) begins.
 constexpr int stripCellTop(int code)
 {
-    return (stripCellCount - 1 - code) * stripCellHeight;
+    return stripCellsFromTop(code) * stripCellHeight;
 }
 
 // The resistor body painted in the background, outline included: its black outline columns

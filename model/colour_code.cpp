@@ -32,7 +32,7 @@ bool isOfferedForBand(int code, int band)
 
 std::int16_t stripTopInCells(std::int16_t code)
 {
-    const int top = code - kGold;
+    const int top = -stripCellsFromTop(code);
     if (top < INT16_MIN)
         throw RunTimeError(RunTimeError::Kind::Overflow);
     return static_cast<std::int16_t>(top);

@@ -27,7 +27,16 @@ const ColourCode& colourCode(int code);
 // band takes silver and gold only, every other band the ten digit colours.
 bool isOfferedForBand(int code, int band);
 
+// The order of the colour strip's cells, one a colour code: gold at the top, then silver, white
+// and so on down to black at the bottom. The cell of `code` lies this many cells down the
+// strip (outside 0..11 for a code beyond the strip).
+constexpr int stripCellsFromTop(int code)
+{
+    return kGold - code;
+}
+
 // Where a band picture's strip stands for `code`, in cells (frame heights) from the frame's
-// top: the cell of code c lies 11 - c cells down the strip, so the strip stands at c - 11.
+// top: the cell of the code fills the frame, so the strip stands stripCellsFromTop(code) cells
+// above it.
 // The subtraction is checked 16-bit arithmetic: a result below -32768 is an overflow error.
 std::int16_t stripTopInCells(std::int16_t code);

@@ -4,6 +4,7 @@
 #include "artwork.h"
 #include "handler_guard.h"
 #include "pictures.h"
+#include "program_facts.h"
 #include "window_rules.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,7 @@ FrmLogo::FrmLogo(QWidget* parent)
     setObjectName(QStringLiteral("FrmLogo"));
     // The window has no title; assistive technology names it after the program and says what
     // its picture shows.
-    setAccessibleName(QStringLiteral("Резистор"));
+    setAccessibleName(QString::fromUtf8(programFacts::productName));
     setAccessibleDescription(
         QStringLiteral("Заставка программы: надпись «Резистор для Linux, Windows и macOS» и "
                        "два нарисованных резистора. Щелчок или пять секунд закрывают её."));

@@ -17,6 +17,8 @@
 // Launches rotate among the programs, so that each takes every place in the order equally
 // often, after one uncounted warm-up each; the table gives min / median / max and the ratios of
 // the medians.
+#include "program_facts.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -70,7 +72,7 @@ struct Options {
     int runs = 15;
     int settleMs = 300;
     int timeoutMs = 15000;
-    Size firstSize{273, 310};
+    Size firstSize{programFacts::splashWidth, programFacts::splashHeight}; // the splash window
     std::optional<Size> thenClickSize; // ours only: click the first window, wait for this one
     std::string firstLabel = "first window";
     std::string secondLabel = "second window";
@@ -395,12 +397,12 @@ std::size_t launchIndex(int round, std::size_t turn, std::size_t count)
 [[noreturn]] void usage()
 {
     std::fprintf(
-        stderr,
-        "usage: startup_probe --ours PROGRAM --reference PROGRAM [--runs N] [--settle MS]\n"
-        "                     [--size WxH] [--then-click WxH [--second-reference PROGRAM]]\n"
-        "                     [--timeout MS]\n"
-        "                     [--first-label TEXT] [--second-label TEXT] [--verbose]\n"
-        "Needs DISPLAY set to an X server without a window manager (e.g. Xvfb).\n");
+        stderr, "usage: startup_probe --ours PROGRAM --reference PROGRAM [--runs N] [--settle MS]\n"
+                "                     [--size WxH (default: the splash window's)]\n"
+                "                     [--then-click WxH [--second-reference PROGRAM]]\n"
+                "                     [--timeout MS]\n"
+                "                     [--first-label TEXT] [--second-label TEXT] [--verbose]\n"
+                "Needs DISPLAY set to an X server without a window manager (e.g. Xvfb).\n");
     std::exit(2);
 }
 

@@ -32,7 +32,7 @@ done
 
 echo "Windows program under $(wine --version), its splash against a bare window of the same kind"
 "$probe" --ours "$work/ours" --reference "$work/reference" --runs "$launches" \
-    --size 273x310 --first-label splash --timeout 30000
+    --first-label splash --timeout 30000
 echo
 printf '  %-30s %-10s %12s bytes\n' "file size" ours "$(stat -c %s "$ours")" \
     "" reference "$(stat -c %s "$reference")"

@@ -20,11 +20,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import design  # noqa: E402  (found through the path above)
+
 # Roles are compared as AT-SPI's numbers: their names changed between releases ("push button" in
 # AT-SPI 2.46 of Debian 12, "button" in 2.56 of Debian 13).
 
 TIMEOUT = 10
-TITLE = "Программа расшифровки цветовой маркеровки резисторов"
+TITLE = design.DESIGN["MAIN_WINDOW_TITLE"].strip()
 COLOURS = []  # the colour buttons' names by colour code, as the panel lists them
 failures = []
 announced = []  # (name, state, value) of state changes on checked, as a screen reader hears them
@@ -153,7 +157,8 @@ class MainWindow:
             check(is_checked == (band == selected),
                   f"{step}: band {band} {'is' if is_checked else 'is not'} checked")
             x, y, w, h = extents(picture)
-            check((w, h) == (54, 13), f"{step}: band {band} reports {(x, y, w, h)}")
+            check((w, h) == (design.size("STRIP_SIZE")[0], design.numbers("STRIP_CELL_HEIGHT")[0]),
+                  f"{step}: band {band} reports {(x, y, w, h)}")
             check(window[0] <= x and x + w <= window[0] + window[2] and
                   window[1] <= y and y + h <= window[1] + window[3],
                   f"{step}: band {band} reaches outside the window {window}")
@@ -161,7 +166,7 @@ class MainWindow:
         for code, colour in enumerate(COLOURS):
             button = self.find(pyatspi.ROLE_RADIO_BUTTON, name=colour)
             s = states(button)
-            offered = code >= 10 if selected == 4 else code <= 9
+            offered = design.takes(selected, code)
             check((pyatspi.STATE_SENSITIVE in s) == offered,
                   f"{step}: {colour} {'is' if offered else 'is not'} offered, AT-SPI says otherwise")
             check((pyatspi.STATE_CHECKED in s) == (code == selected_code),
@@ -194,10 +199,10 @@ def run(program):
     app = wait_for("the program on the accessibility bus", application)
     splash = wait_for("the splash window", lambda: next(
         (n for n in app if n.getRole() == pyatspi.ROLE_DIALOG), None))
-    check(splash.name == "Резистор" and splash.description,
+    check(splash.name == design.DESIGN["PRODUCT_NAME"] and splash.description,
           f"the splash is named '{splash.name}', described '{splash.description}'")
     x, y, w, h = extents(splash)
-    check((w, h) == (273, 310), f"the splash reports {w} x {h}")
+    check((w, h) == design.size("SPLASH_SIZE"), f"the splash reports {w} x {h}")
     subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
                    check=True)
 

@@ -39,6 +39,7 @@ fail() {
 pass() { echo "ok: $*"; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../x11_windows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/design.env"
 
 [ -n "${DISPLAY:-}" ] || fail "no display: run under tests/with_window_manager.sh"
 unset QT_QPA_PLATFORM
@@ -85,7 +86,7 @@ centred_within() {
 }
 
 # The splash window, frameless, at the picture's size.
-splash=$(wait_for_window 20 273 310) || fail "no splash window of 273 × 310 appeared"
+splash=$(wait_for_window 20 $SPLASH_SIZE) || fail "no splash window of ${SPLASH_SIZE/ / × } appeared"
 pass "splash window shown"
 placed='not shown'
 centred_within 3 "$splash" || fail "the splash window is not centred on the screen: $placed"
@@ -99,7 +100,7 @@ pass "the window manager's close leaves the splash window and the program runnin
 
 read -r x y w h <<<"$(geometry "$splash")"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-main=$(wait_for_window 10 505 274) ||
+main=$(wait_for_window 10 $CLIENT_SIZE) ||
     fail "no main window appeared after the click on the splash window"
 pass "main window shown after the click"
 placed='not shown'

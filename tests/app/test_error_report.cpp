@@ -2,12 +2,13 @@
 // An error raised in a handler abandons the rest of that handler, never unwinds through Qt, and
 // reaches the application, which names it in a message box once control is back in the event
 // loop and ends the program with exit code 1.
-#include "../main_window/window_driver.h"
 #include "band_frame.h"
+#include "design.h"
 #include "frm_general.h"
 #include "handler_guard.h"
 #include "resistor_application.h"
 #include "waits.h"
+#include "window_driver.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -274,7 +275,7 @@ void TestErrorReport::windowHandlerIsAbandonedAtTheError()
     QCOMPARE(state.LimitDivisor, expected.LimitDivisor);
     for (int band = 1; band <= 4; ++band) {
         const auto* frame = control<BandFrame>(&window, QString("picLine_%1").arg(band));
-        QCOMPARE(frame->picture()->y(), 13 * (shownCodes[band - 1] - 11));
+        QCOMPARE(frame->picture()->y(), -design::stripCellTop(shownCodes[band - 1]));
     }
     // No error here happens after the value was shown.
     QCOMPARE(control<QLabel>(&window, "lblResistor")->text(), valueText);

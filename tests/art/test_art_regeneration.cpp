@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs the generator into an empty folder and compares what it draws with the committed
 // pictures: a change to the drawing code must come with regenerated pictures.
+#include "design.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -44,7 +46,7 @@ void TestArtRegeneration::sameAsCommitted_data()
     for (const char* name : {"background.png", "background@2x.png", "splash.png", "splash@2x.png",
                              "icon.png", "icon@2x.png"})
         QTest::newRow(name) << QString::fromLatin1(name) << 4;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : design::numbers("DESKTOP_ICON_SIZES"))
         QTest::addRow("hicolor %d", size)
             << QStringLiteral("hicolor/%1x%1/apps/resistor.png").arg(size) << 4;
 }

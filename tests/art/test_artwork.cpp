@@ -4,7 +4,7 @@
 // and the Windows icon file, the splash lettering, and the resources that carry them.
 #include "artwork.h"
 #include "colour_contrast.h"
-#include "frm_general_layout.h"
+#include "design.h"
 
 #include <QFile>
 #include <QTest>
@@ -108,7 +108,7 @@ private slots:
 void TestArtwork::stripCellColours_data()
 {
     QTest::addColumn<int>("code");
-    for (int code = artwork::stripCellCount - 1; code >= 0; --code)
+    for (int code = 12 - 1; code >= 0; --code)
         QTest::addRow("code %d", code) << code;
 }
 
@@ -117,10 +117,10 @@ void TestArtwork::stripCellColours()
     QFETCH(int, code);
     const auto [centre, edge, mean] = artwork::stripCellColours[static_cast<std::size_t>(code)];
     const QImage strip = committed(QStringLiteral("strip.png"));
-    QCOMPARE(strip.size(), artwork::stripSize);
+    QCOMPARE(strip.size(), design::size("STRIP_SIZE"));
 
-    const int top = artwork::stripCellTop(code);
-    const int middle = top + artwork::stripCellHeight / 2;
+    const int top = design::stripCellTop(code);
+    const int middle = top + design::number("STRIP_CELL_HEIGHT") / 2;
     const QRgb seenCentre = strip.pixel(26, middle);
     const QRgb seenEdge = strip.pixel(2, middle);
     const QRgb seenMean = meanColour(strip, QRect(1, top + 1, 52, 11));
@@ -135,7 +135,7 @@ void TestArtwork::stripCellColours()
 void TestArtwork::stripCellShading_data()
 {
     QTest::addColumn<int>("code");
-    for (int code = 0; code < artwork::stripCellCount; ++code)
+    for (int code = 0; code < 12; ++code)
         QTest::addRow("code %d", code) << code;
 }
 
@@ -145,8 +145,8 @@ void TestArtwork::stripCellShading()
 {
     QFETCH(int, code);
     const QImage strip = committed(QStringLiteral("strip.png"));
-    const int top = artwork::stripCellTop(code);
-    const int middle = top + artwork::stripCellHeight / 2;
+    const int top = design::stripCellTop(code);
+    const int middle = top + design::number("STRIP_CELL_HEIGHT") / 2;
 
     auto brightness = [&](int x, int y) { return relativeLuminance(strip.pixel(x, y)); };
     double peak = 0;
@@ -179,11 +179,11 @@ void TestArtwork::stripOutline()
     QFETCH(QString, file);
     QFETCH(int, scale);
     const QImage strip = committed(file);
-    QCOMPARE(strip.size(), artwork::stripSize * scale);
-    const int cell = artwork::stripCellHeight * scale;
+    QCOMPARE(strip.size(), design::size("STRIP_SIZE") * scale);
+    const int cell = design::number("STRIP_CELL_HEIGHT") * scale;
     const int w = strip.width();
-    for (int code = 0; code < artwork::stripCellCount; ++code) {
-        const int top = artwork::stripCellTop(code) * scale;
+    for (int code = 0; code < 12; ++code) {
+        const int top = design::stripCellTop(code) * scale;
         for (int t = 0; t < scale; ++t) {
             for (int x = 0; x < w; ++x) {
                 QVERIFY2(
@@ -221,7 +221,7 @@ void TestArtwork::strip2xMatches1x()
     QFETCH(int, code);
     const QImage strip = committed(QStringLiteral("strip.png"));
     const QImage strip2x = committed(QStringLiteral("strip@2x.png"));
-    const int middle = artwork::stripCellTop(code) + artwork::stripCellHeight / 2;
+    const int middle = design::stripCellTop(code) + design::number("STRIP_CELL_HEIGHT") / 2;
     for (int x : {26, 2, 40}) {
         const QRgb one = strip.pixel(x, middle);
         const QRgb two = meanColour(strip2x, QRect(2 * x, 2 * middle, 2, 2));
@@ -243,7 +243,7 @@ void TestArtwork::resistorBodyUnderBands_data()
             QTest::addRow("%dx band %d", scale, band)
                 << (scale == 1 ? QStringLiteral("background.png")
                                : QStringLiteral("background@2x.png"))
-                << scale << pixelsFromTwips(FrmGeneralLayout::kPicLineTops[band]);
+                << scale << design::placement(QString("picLine_%1").arg(band)).rect.top();
 }
 
 // Under each band frame (13 rows) the body's outline columns are pure black and exactly one 1x
@@ -255,13 +255,14 @@ void TestArtwork::resistorBodyUnderBands()
     QFETCH(int, scale);
     QFETCH(int, bandTop);
     const QImage background = committed(file);
-    QCOMPARE(background.size(), artwork::backgroundSize * scale);
+    QCOMPARE(background.size(), design::size("BACKGROUND_SIZE") * scale);
     const int left = artwork::resistorBody.left(), right = artwork::resistorBody.right();
-    QCOMPARE(left, pixelsFromTwips(FrmGeneralLayout::kPicLineLeft));
-    QCOMPARE(right, left + artwork::stripSize.width() - 1);
+    QCOMPARE(left, design::placement("picLine_1").rect.left());
+    QCOMPARE(right, left + design::size("STRIP_SIZE").width() - 1);
 
     // One row above and below the frame too, where the body shows between the bands.
-    for (int y = (bandTop - 1) * scale; y < (bandTop + 14) * scale; ++y) {
+    for (int y = (bandTop - 1) * scale;
+         y < (bandTop + design::number("STRIP_CELL_HEIGHT") + 1) * scale; ++y) {
         for (int column : {left, right})
             for (int t = 0; t < scale; ++t)
                 QVERIFY2(isBlack(background.pixel(column * scale + t, y)),
@@ -281,8 +282,8 @@ void TestArtwork::whiteLabelsReadable_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("scale");
     QTest::addColumn<QRect>("label");
-    const QRect value = pixelRect(FrmGeneralLayout::kLblResistor);
-    const QRect unit = pixelRect(FrmGeneralLayout::kLblLimit);
+    const QRect value = design::placement("lblResistor").rect;
+    const QRect unit = design::placement("lblLimit").rect;
     QTest::newRow("1x value label") << QStringLiteral("background.png") << 1 << value;
     QTest::newRow("1x unit label") << QStringLiteral("background.png") << 1 << unit;
     QTest::newRow("2x value label") << QStringLiteral("background@2x.png") << 2 << value;
@@ -311,9 +312,10 @@ void TestArtwork::iconTransparency_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("size");
-    QTest::newRow("icon") << QStringLiteral("icon.png") << 32;
-    QTest::newRow("icon@2x") << QStringLiteral("icon@2x.png") << 64;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    QTest::newRow("icon") << QStringLiteral("icon.png") << design::size("ICON_SIZE").width();
+    QTest::newRow("icon@2x") << QStringLiteral("icon@2x.png")
+                             << 2 * design::size("ICON_SIZE").width();
+    for (int size : design::numbers("DESKTOP_ICON_SIZES"))
         QTest::addRow("hicolor %d", size)
             << QStringLiteral("hicolor/%1x%1/apps/resistor.png").arg(size) << size;
 }
@@ -353,7 +355,7 @@ void TestArtwork::windowsIconFile()
     QCOMPARE(read16(data, 0), quint16(0));
     QCOMPARE(read16(data, 2), quint16(1));
     const int count = read16(data, 4);
-    QCOMPARE(count, 6);
+    QCOMPARE(count, design::numbers("DESKTOP_ICON_SIZES").size());
     QList<int> sizes;
     for (int i = 0; i < count; ++i) {
         const int record = 6 + 16 * i;
@@ -370,7 +372,7 @@ void TestArtwork::windowsIconFile()
                  committed(QStringLiteral("hicolor/%1x%1/apps/resistor.png").arg(width)));
         sizes << width;
     }
-    QCOMPARE(sizes, (QList<int>{16, 32, 48, 64, 128, 256}));
+    QCOMPARE(sizes, design::numbers("DESKTOP_ICON_SIZES"));
 }
 
 // --- Splash --------------------------------------------------------------------------------
@@ -387,7 +389,7 @@ void TestArtwork::splashLettering()
     QFETCH(QString, file);
     QFETCH(int, scale);
     const QImage splash = committed(file);
-    QCOMPARE(splash.size(), artwork::splashSize * scale);
+    QCOMPARE(splash.size(), design::size("SPLASH_SIZE") * scale);
 
     // Rows and columns holding ink between two rows, inside the border.
     auto inkBox = [&](int fromRow, int toRow) {
@@ -444,14 +446,15 @@ void TestArtwork::resources_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("background") << QString(artwork::background) << artwork::backgroundSize;
-    QTest::newRow("strip") << QString(artwork::strip) << artwork::stripSize;
-    QTest::newRow("icon") << QString(artwork::icon) << artwork::iconSize;
-    QTest::newRow("splash") << QString(artwork::splash) << artwork::splashSize;
-    QTest::newRow("background@2x") << QString(artwork::background2x) << artwork::backgroundSize * 2;
-    QTest::newRow("strip@2x") << QString(artwork::strip2x) << artwork::stripSize * 2;
-    QTest::newRow("icon@2x") << QString(artwork::icon2x) << artwork::iconSize * 2;
-    QTest::newRow("splash@2x") << QString(artwork::splash2x) << artwork::splashSize * 2;
+    QTest::newRow("background") << QString(artwork::background) << design::size("BACKGROUND_SIZE");
+    QTest::newRow("strip") << QString(artwork::strip) << design::size("STRIP_SIZE");
+    QTest::newRow("icon") << QString(artwork::icon) << design::size("ICON_SIZE");
+    QTest::newRow("splash") << QString(artwork::splash) << design::size("SPLASH_SIZE");
+    QTest::newRow("background@2x")
+        << QString(artwork::background2x) << design::size("BACKGROUND_SIZE") * 2;
+    QTest::newRow("strip@2x") << QString(artwork::strip2x) << design::size("STRIP_SIZE") * 2;
+    QTest::newRow("icon@2x") << QString(artwork::icon2x) << design::size("ICON_SIZE") * 2;
+    QTest::newRow("splash@2x") << QString(artwork::splash2x) << design::size("SPLASH_SIZE") * 2;
 }
 
 // The pictures are linked into the program and match the committed files.

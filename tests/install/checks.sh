@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Checks shared by the install and package tests. Sourced, not run.
 
+# shellcheck source=../support/design.env
+source "$(dirname "${BASH_SOURCE[0]}")/../support/design.env"
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -70,7 +73,7 @@ check_tree() {
     [ -f "$metainfo" ] || fail "no metainfo $prefix/share/metainfo/$id.metainfo.xml"
 
     local size actual
-    for size in 16 32 48 64 128 256; do
+    for size in $DESKTOP_ICON_SIZES; do
         local icon=$share/icons/hicolor/${size}x$size/apps/$id.png
         [ -f "$icon" ] || fail "no ${size}px icon $prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
         actual=$(png_size "$icon")

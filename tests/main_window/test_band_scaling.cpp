@@ -47,8 +47,8 @@ void TestBandScaling::everyCodeShowsOneWholeCell()
     // The strip as the window draws it at this scale, and the rows of the band's cell in it.
     const QImage strip = pictures::pixmap(artwork::strip, artwork::strip2x, scale).toImage();
     const qreal stripRatio = strip.devicePixelRatio();
-    const int cellTop = qRound(artwork::stripCellTop(code) * stripRatio);
-    const int cellRows = qRound(artwork::stripCellHeight * stripRatio);
+    const int cellTop = qRound(design::stripCellTop(code) * stripRatio);
+    const int cellRows = qRound(design::stripCell().height() * stripRatio);
     const int sampleColumns[] = {0, 1, 2, 10, 20, 26, 34, 45, 51, 52, 53};
 
     const auto matches = [&](const QImage& seen, int deviceRow, int cellRow) {
@@ -67,7 +67,8 @@ void TestBandScaling::everyCodeShowsOneWholeCell()
         auto* frame = control<BandFrame>(&window, QString("picLine_%1").arg(band));
         const QImage seen = frame->grab().toImage();
         const int deviceRows = seen.height();
-        QVERIFY2(std::abs(deviceRows - 13 * scale) < 1, qPrintable(QString::number(deviceRows)));
+        QVERIFY2(std::abs(deviceRows - design::stripCell().height() * scale) < 1,
+                 qPrintable(QString::number(deviceRows)));
 
         for (int y = 0; y < deviceRows; ++y) {
             // The row a nearest-pixel scaling shows here, give or take one.
@@ -88,7 +89,7 @@ void TestBandScaling::everyCodeShowsOneWholeCell()
         if (scale == 2) {
             // Drawn from the rendering made for this density: the outline is two device
             // pixels of black on every side, not a blurred grey.
-            const int width = 54 * 2;
+            const int width = design::stripCell().width() * 2;
             for (int x = 0; x < width; ++x)
                 for (int y : {0, 1, deviceRows - 2, deviceRows - 1})
                     QVERIFY2(seen.pixelColor(x, y) == QColor(Qt::black),

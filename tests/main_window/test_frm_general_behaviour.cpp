@@ -3,6 +3,7 @@
 // in which the value labels are written, and the exit.
 #include "band_frame.h"
 #include "colour_code.h"
+#include "design.h"
 #include "frm_general.h"
 #include "resistance_texts.h"
 #include "waits.h"
@@ -110,7 +111,7 @@ void TestFrmGeneralBehaviour::startUp()
     const Shown d = shown(*window);
     for (int code = 0; code < 12; ++code) {
         QCOMPARE(d.checked[code], code == 6);
-        QCOMPARE(d.enabled[code], code <= 9);
+        QCOMPARE(d.enabled[code], design::takes(1, code));
     }
     // Blue, red, green, gold: the strip stands at -5, -9, -6 and 0 cells.
     QCOMPARE(d.tops, (QList<int>{-65, -117, -78, 0}));
@@ -134,7 +135,7 @@ void TestFrmGeneralBehaviour::selectingTheToleranceBand()
     QCOMPARE(after.texts[0], QString("Метка 4"));
     for (int code = 0; code < 12; ++code) {
         QCOMPARE(after.checked[code], code == 11);
-        QCOMPARE(after.enabled[code], code >= 10);
+        QCOMPARE(after.enabled[code], design::takes(4, code));
     }
     QCOMPARE(after.texts.mid(1), before.texts.mid(1));
     QCOMPARE(after.tops, before.tops);
@@ -219,9 +220,9 @@ void TestFrmGeneralBehaviour::colourRowTakesTheClickAnywhere()
     click(QString("picLineColor_%1").arg(band));
     const BandState before = window->bandState();
     auto* row = control<QRadioButton>(window, QString("swcColor_%1").arg(code));
-    QCOMPARE(row->width(), 93);
+    QCOMPARE(row->width(), design::placement(row->objectName()).rect.width());
     clickThroughWindow(row, QPoint(x, row->height() / 2));
-    const bool offered = band == 4 ? code >= 10 : code <= 9;
+    const bool offered = design::takes(band, code);
     QCOMPARE(window->bandState().LineColor[band], offered ? code : before.LineColor[band]);
     QCOMPARE(row->isChecked(), offered || before.LineColor[band] == code);
     const QString wrong = DisplayAgreement(window).disagreement();

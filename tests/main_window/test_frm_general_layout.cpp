@@ -5,6 +5,7 @@
 #include "band_frame.h"
 #include "colour_code.h"
 #include "colour_contrast.h"
+#include "design.h"
 #include "fonts.h"
 #include "frm_general.h"
 #include "frm_general_layout.h"
@@ -61,39 +62,23 @@ static_assert(pixelsFromTwips(0) == 0 && pixelsFromTwips(7) == 0 && pixelsFromTw
               pixelsFromTwips(22) == 1 && pixelsFromTwips(23) == 2 && pixelsFromTwips(490) == 33 &&
               pixelsFromTwips(7575) == 505);
 
-// Every control where the design table puts it, converted to pixels, in the right container.
+// Every control where the window's design puts it, in the right container.
 void TestFrmGeneralLayout::geometry_data()
 {
-    using namespace FrmGeneralLayout;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("rect");
 
-    const auto row = [](const QString& name, const QString& parent, QRect rect) {
-        QTest::newRow(qPrintable(name)) << name << parent << rect;
-    };
-    for (const UnitButton& button : kBtnLimit)
-        row(QString("btnLimit_%1").arg(button.unit.index), "FrmGeneral",
-            pixelRect({button.left, kButtonTop, kButtonWidth, kButtonHeight}));
-    row("BtnExit", "FrmGeneral", pixelRect(kBtnExit));
-    row("Picture1", "FrmGeneral", pixelRect(kPicture1));
-    // Children of the panel sit inside its border.
-    const QPoint inside(kPicture1BorderPixels, kPicture1BorderPixels);
-    row("lblLine", "Picture1", pixelRect(kLblLine).translated(inside));
-    for (int code = 0; code < kColourCount; ++code)
-        row(QString("swcColor_%1").arg(code), "Picture1",
-            pixelRect({kSwcColorLeft, kSwcColorTops[static_cast<std::size_t>(code)], kSwcColorWidth,
-                       kSwcColorHeight})
-                .translated(inside));
-    for (int band = 1; band <= kBandCount; ++band) {
-        row(QString("picLine_%1").arg(band), "FrmGeneral",
-            pixelRect({kPicLineLeft, kPicLineTops[static_cast<std::size_t>(band)], kPicLineWidth,
-                       kPicLineHeight}));
-        row(QString("picLineColor_%1").arg(band), QString("picLine_%1").arg(band),
-            QRect(QPoint(0, 0), artwork::stripSize));
-    }
-    row("lblResistor", "FrmGeneral", pixelRect(kLblResistor));
-    row("lblLimit", "FrmGeneral", pixelRect(kLblLimit));
+    QStringList names{"btnLimit_0", "btnLimit_3", "btnLimit_6", "BtnExit", "Picture1", "lblLine"};
+    for (int code = 0; code < 12; ++code)
+        names << QString("swcColor_%1").arg(code);
+    for (int band = 1; band <= 4; ++band)
+        names << QString("picLine_%1").arg(band) << QString("picLineColor_%1").arg(band);
+    names << "lblResistor"
+          << "lblLimit";
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name))
+            << name << design::placement(name).container << design::geometry(name);
 }
 
 void TestFrmGeneralLayout::geometry()
@@ -125,10 +110,9 @@ void TestFrmGeneralLayout::captions_data()
                                  << "999999999";
     QTest::newRow("lblLimit") << "lblLimit"
                               << "Om,kOm,mOm";
-    // The names themselves are the model's, checked in its own test.
-    for (int code = 0; code < kColourCount; ++code)
+    for (int code = 0; code < 12; ++code)
         QTest::addRow("swcColor_%d", code)
-            << QString("swcColor_%1").arg(code) << QString::fromUtf8(colourCode(code).name);
+            << QString("swcColor_%1").arg(code) << design::colourName(code);
 }
 
 void TestFrmGeneralLayout::captions()
@@ -140,8 +124,7 @@ void TestFrmGeneralLayout::captions()
         QCOMPARE(label->text(), caption);
     else
         QCOMPARE(qobject_cast<QAbstractButton*>(widget)->text(), caption);
-    QCOMPARE(window.windowTitle(),
-             QString(" Программа расшифровки цветовой маркеровки резисторов"));
+    QCOMPARE(window.windowTitle(), design::text("MAIN_WINDOW_TITLE"));
 }
 
 void TestFrmGeneralLayout::labelFonts_data()
@@ -179,17 +162,17 @@ void TestFrmGeneralLayout::fixedDialogFrame()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window.minimumSize(), QSize(505, 274));
-    QCOMPARE(window.maximumSize(), QSize(505, 274));
+    QCOMPARE(window.minimumSize(), design::size("CLIENT_SIZE"));
+    QCOMPARE(window.maximumSize(), design::size("CLIENT_SIZE"));
     // The program's own icon, not just any picture.
     QCOMPARE(window.windowIcon()
-                 .pixmap(artwork::iconSize)
+                 .pixmap(design::size("ICON_SIZE"))
                  .toImage()
                  .convertToFormat(QImage::Format_ARGB32),
              artwork::load(artwork::icon).convertToFormat(QImage::Format_ARGB32));
     const auto* panel = control<QFrame>(&window, "Picture1");
     QCOMPARE(panel->frameShadow(), QFrame::Sunken);
-    QCOMPARE(panel->frameWidth(), 2);
+    QCOMPARE(panel->frameWidth(), design::number("PICTURE1_BORDER"));
 }
 
 void TestFrmGeneralLayout::colourButtonsFormOneGroup()
@@ -232,12 +215,14 @@ void TestFrmGeneralLayout::bandsBeforeLoadShowGold()
 {
     FrmGeneral fresh;
     const QImage strip = artwork::load(artwork::strip);
+    const int width = design::size("STRIP_SIZE").width(),
+              cell = design::number("STRIP_CELL_HEIGHT");
     for (int band = 1; band <= 4; ++band) {
         auto* frame = control<BandFrame>(&fresh, QString("picLine_%1").arg(band));
         QCOMPARE(pictureTopInCells(frame->picture()), 0.0f);
         const QImage seen = frame->grab().toImage();
         const QString difference = firstDifference(
-            seen.copy(0, 0, 54, 13), strip.copy(0, artwork::stripCellTop(11), 54, 13));
+            seen.copy(0, 0, width, cell), strip.copy(0, design::stripCellTop(11), width, cell));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 }
@@ -256,16 +241,20 @@ void TestFrmGeneralLayout::stripTopAndCellForEveryCode()
     state.setInitial();
     FrmGeneralTestAccess::state(window) = state;
     const QImage strip = artwork::load(artwork::strip);
+    const int width = design::size("STRIP_SIZE").width(),
+              cell = design::number("STRIP_CELL_HEIGHT");
     for (int band = 1; band <= 4; ++band) {
         window.picLineColor_Click(static_cast<std::int16_t>(band));
         window.swcColor_Click(static_cast<std::int16_t>(code));
-        auto* frame = control<BandFrame>(&window, QString("picLine_%1").arg(band));
-        QCOMPARE(pictureTopInCells(frame->picture()), float(code - 11));
-        QCOMPARE(frame->picture()->y(), 13 * (code - 11));
+        const QString name = QString("picLine_%1").arg(band);
+        auto* frame = control<BandFrame>(&window, name);
+        // The strip stands so that the cell of the code fills the frame.
+        QCOMPARE(frame->picture()->y(), -design::stripCellTop(code));
+        QCOMPARE(pictureTopInCells(frame->picture()), float(-design::stripCellTop(code) / cell));
         const QImage seen = frame->grab().toImage();
-        QCOMPARE(seen.size(), QSize(55, 13));
+        QCOMPARE(seen.size(), design::placement(name).rect.size());
         const QString difference = firstDifference(
-            seen.copy(0, 0, 54, 13), strip.copy(0, artwork::stripCellTop(code), 54, 13));
+            seen.copy(0, 0, width, cell), strip.copy(0, design::stripCellTop(code), width, cell));
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QString("band %1: %2").arg(band).arg(difference)));
     }
@@ -283,12 +272,13 @@ void TestFrmGeneralLayout::rightColumnIsFrameAndDoesNothing()
     auto* frame = control<BandFrame>(&shown, "picLine_3");
     const QColor frameColour = frame->palette().color(QPalette::Button);
     const QImage seen = frame->grab().toImage();
-    for (int y = 0; y < 13; ++y)
-        QCOMPARE(seen.pixelColor(54, y), frameColour);
+    const QSize cell = design::stripCell(); // the band picture; the frame is a column wider
+    for (int y = 0; y < cell.height(); ++y)
+        QCOMPARE(seen.pixelColor(cell.width(), y), frameColour);
 
-    clickThroughWindow(frame, QPoint(54, 6));
+    clickThroughWindow(frame, QPoint(cell.width(), 6));
     QCOMPARE(shown.bandState().CurLine, std::int16_t(1));
-    clickThroughWindow(frame, QPoint(53, 6));
+    clickThroughWindow(frame, QPoint(cell.width() - 1, 6));
     QCOMPARE(shown.bandState().CurLine, std::int16_t(3));
 }
 
@@ -316,8 +306,8 @@ void TestFrmGeneralLayout::valueTextsAlwaysFit()
     int shrunk = 0;
     BandState state;
     state.setInitial();
-    for (int first = 0; first <= 9; ++first)
-        for (int multiplier = 0; multiplier <= 9; ++multiplier)
+    for (int first : design::numbers("BAND_1_CODES"))
+        for (int multiplier : design::numbers("BAND_3_CODES"))
             for (int unit : {0, 3, 6}) {
                 state.LineColor = {0, std::int16_t(first), 9, std::int16_t(multiplier), 11};
                 state.CurLine = 1;

@@ -3,6 +3,7 @@
 // each control is and what it shows.
 #include "band_frame.h"
 #include "colour_code.h"
+#include "design.h"
 #include "frm_general.h"
 #include "waits.h"
 #include "window_driver.h"
@@ -242,7 +243,7 @@ void TestKeyboardAndAccessibility::focusCueAppearsOnlyWithTheKeyboard()
 
     // The cue leaves the band's colour wholly visible.
     const QImage band = frame->grab().toImage();
-    for (int x = 0; x < 54; ++x)
+    for (int x = 0; x < design::stripCell().width(); ++x)
         QVERIFY(band.pixelColor(x, 0) == QColor(Qt::black));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to band 3
@@ -308,9 +309,9 @@ void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours_data()
     QTest::newRow("tolerance: up to silver") << 4 << QList<int>{Qt::Key_Up} << QList<int>{} << 10;
     QTest::newRow("tolerance: never a digit colour")
         << 4 << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}
-        << QList<int>{10, 11} << -1;
+        << design::numbers("BAND_4_CODES") << -1;
     QTest::newRow("digits: never silver or gold")
-        << 2 << QList<int>(12, Qt::Key_Down) << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << -1;
+        << 2 << QList<int>(12, Qt::Key_Down) << design::numbers("BAND_2_CODES") << -1;
 }
 
 void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours()
@@ -334,7 +335,7 @@ void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours()
     QVERIFY(control<QRadioButton>(window, QString("swcColor_%1").arg(now))->isChecked());
     QCOMPARE(
         pictureTopInCells(control<BandFrame>(window, QString("picLine_%1").arg(band))->picture()),
-        float(now - 11));
+        float(-design::stripCellTop(now) / design::number("STRIP_CELL_HEIGHT")));
     if (band == 4)
         QCOMPARE(control<QLabel>(window, "lblLimit")->text(),
                  QString(now == 10 ? "kOm ±10%" : "kOm ±5%"));
@@ -599,7 +600,7 @@ void TestKeyboardAndAccessibility::bandExtentIsItsVisibleCell()
 {
     for (const auto& [band, code] : {std::pair{1, 6}, {4, 11}}) {
         auto* frame = control<QWidget>(window, QString("picLine_%1").arg(band));
-        const QRect cell(frame->mapToGlobal(QPoint(0, 0)), QSize(54, 13));
+        const QRect cell(frame->mapToGlobal(QPoint(0, 0)), design::stripCell());
         QCOMPARE(accessible(window, QString("picLineColor_%1").arg(band))->rect(), cell);
         QCOMPARE(window->bandState().LineColor[band], std::int16_t(code));
     }
@@ -608,7 +609,7 @@ void TestKeyboardAndAccessibility::bandExtentIsItsVisibleCell()
     window->swcColor_Click(9);
     auto* frame = control<QWidget>(window, "picLine_2");
     QCOMPARE(accessible(window, "picLineColor_2")->rect(),
-             QRect(frame->mapToGlobal(QPoint(0, 0)), QSize(54, 13)));
+             QRect(frame->mapToGlobal(QPoint(0, 0)), design::stripCell()));
 }
 
 void TestKeyboardAndAccessibility::accessibleActionsKeepTheDisplayInStep_data()
@@ -624,7 +625,7 @@ void TestKeyboardAndAccessibility::accessibleActionsKeepTheDisplayInStep_data()
     // send it).
     for (int code = 0; code < 12; ++code)
         for (int band : {2, 4}) {
-            const int offered = (band == 4) == (code >= 10);
+            const bool offered = design::takes(band, code);
             const int unchanged = band == 4 ? 11 : 2;
             const char* colour = colourCode(code).name;
             QTest::addRow("toggle %s, band %d", colour, band)

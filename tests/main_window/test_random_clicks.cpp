@@ -61,25 +61,28 @@ Click TestRandomClicks::randomClick(QRandomGenerator& random) const
 {
     static const int units[] = {0, 3, 6};
     static const char* inert[] = {"lblResistor", "lblLimit", "lblLine", "Picture1", "FrmGeneral"};
+    static const QSize cell = design::stripCell();
+    static const int rowWidth = design::placement("swcColor_0").rect.width();
     switch (random.bounded(8)) {
     case 0: {
         const int band = random.bounded(1, 5);
         // Anywhere on the visible cell except the frame's own right column.
         const auto* picture = find<QWidget>(QString("picLineColor_%1").arg(band));
-        return {Target::BandPicture, band, picture->objectName(),
-                QPoint(random.bounded(54), -picture->y() + random.bounded(13))};
+        return {
+            Target::BandPicture, band, picture->objectName(),
+            QPoint(random.bounded(cell.width()), -picture->y() + random.bounded(cell.height()))};
     }
     case 1: {
         const int band = random.bounded(1, 5);
         return {Target::FrameRightColumn, band, QString("picLine_%1").arg(band),
-                QPoint(54, random.bounded(13))};
+                QPoint(cell.width(), random.bounded(cell.height()))};
     }
     case 2:
     case 3: {
         // Anywhere in the colour's row, past its caption too.
         const int code = random.bounded(12);
         return {Target::ColourButton, code, QString("swcColor_%1").arg(code),
-                QPoint(random.bounded(93), random.bounded(13))};
+                QPoint(random.bounded(rowWidth), random.bounded(cell.height()))};
     }
     case 4: {
         const int code = random.bounded(12);

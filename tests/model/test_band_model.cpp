@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "band_state.h"
 #include "colour_code.h"
+#include "design.h"
+#include "raises.h"
 #include "resistance_texts.h"
 #include "run_time_error.h"
 
@@ -10,11 +12,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(RunTimeError::Kind)
+// Something done to a band state that starts as the initial one.
+using StateCall = std::function<void(BandState&)>;
+Q_DECLARE_METATYPE(StateCall)
 
 namespace
 {
@@ -52,33 +58,24 @@ private slots:
     void initialState();
     void setColourStoresIntoSelectedBandOnly_data();
     void setColourStoresIntoSelectedBandOnly();
-    void setColourOutsideBoundsStoresNothing_data();
-    void setColourOutsideBoundsStoresNothing();
     void setUnit_data();
     void setUnit();
-    void setUnitOverflowStoresNothing();
     void texts_data();
     void texts();
-    void textErrors_data();
-    void textErrors();
+    void runTimeErrors_data();
+    void runTimeErrors();
     void everyReachableState();
 };
 
 void TestBandModel::colourTable()
 {
-    const char* names[kColourCount] = {"Черный", "Коричневый", "Красный",     "Оранжевый",
-                                       "Желтый", "Зеленый",    "Голубой",     "Сиреневый",
-                                       "Серый",  "Белый",      "Серебристый", "Золотой"};
-    for (int code = 0; code < kColourCount; ++code) {
-        QCOMPARE(QString::fromUtf8(colourCode(code).name), QString::fromUtf8(names[code]));
-        for (int band = 1; band <= kBandCount; ++band) {
-            const bool expected = band == 4 ? code >= 10 : code <= 9;
-            QVERIFY2(isOfferedForBand(code, band) == expected,
+    QCOMPARE(kColourCount, 12);
+    for (int code = 0; code < 12; ++code) {
+        QCOMPARE(QString::fromUtf8(colourCode(code).name), design::colourName(code));
+        for (int band = 1; band <= 4; ++band)
+            QVERIFY2(isOfferedForBand(code, band) == design::takes(band, code),
                      qPrintable(QString("code %1, band %2").arg(code).arg(band)));
-        }
     }
-    QVERIFY_THROWS_EXCEPTION(RunTimeError, colourCode(12));
-    QVERIFY_THROWS_EXCEPTION(RunTimeError, colourCode(-1));
 }
 
 void TestBandModel::initialState()
@@ -114,32 +111,6 @@ void TestBandModel::setColourStoresIntoSelectedBandOnly()
     QCOMPARE(state.LineColor[0], std::int16_t(0));
 }
 
-void TestBandModel::setColourOutsideBoundsStoresNothing_data()
-{
-    QTest::addColumn<int>("band");
-    QTest::newRow("5") << 5;
-    QTest::newRow("-1") << -1;
-    QTest::newRow("32767") << 32767;
-    QTest::newRow("-32768") << -32768;
-}
-
-void TestBandModel::setColourOutsideBoundsStoresNothing()
-{
-    QFETCH(int, band);
-    BandState state;
-    state.setInitial();
-    const BandState before = state;
-    state.selectBand(static_cast<std::int16_t>(band));
-    try {
-        state.setColour(3);
-        QFAIL("stored a colour outside the bands");
-    } catch (const RunTimeError& error) {
-        QCOMPARE(error.kind(), RunTimeError::Kind::SubscriptOutOfRange);
-    }
-    QVERIFY(state.LineColor == before.LineColor);
-    QVERIFY_THROWS_EXCEPTION(RunTimeError, state.currentColour());
-}
-
 void TestBandModel::setUnit_data()
 {
     QTest::addColumn<int>("index");
@@ -160,21 +131,6 @@ void TestBandModel::setUnit()
     state.setInitial();
     state.setUnit(static_cast<std::int16_t>(index));
     QCOMPARE(state.LimitDivisor, divisor);
-}
-
-void TestBandModel::setUnitOverflowStoresNothing()
-{
-    for (std::int16_t index : {std::int16_t(10), std::int16_t(400), std::int16_t(32767)}) {
-        BandState state;
-        state.setInitial();
-        try {
-            state.setUnit(index);
-            QFAIL(qPrintable(QString("index %1 stored %2").arg(index).arg(state.LimitDivisor)));
-        } catch (const RunTimeError& error) {
-            QCOMPARE(error.kind(), RunTimeError::Kind::Overflow);
-        }
-        QCOMPARE(state.LimitDivisor, 1000);
-    }
 }
 
 void TestBandModel::texts_data()
@@ -254,38 +210,80 @@ void TestBandModel::texts()
     QCOMPARE(shown(texts.toleranceRange), shown(toleranceRange));
 }
 
-void TestBandModel::textErrors_data()
+// Each call raises its run-time error, and stores nothing in the state: it stays the initial one.
+void TestBandModel::runTimeErrors_data()
 {
-    QTest::addColumn<int>("multiplier");
-    QTest::addColumn<int>("divisorIndex");
+    QTest::addColumn<StateCall>("call");
     QTest::addColumn<RunTimeError::Kind>("kind");
+    const auto row = [](const char* name, StateCall call, RunTimeError::Kind kind) {
+        QTest::newRow(name) << std::move(call) << kind;
+    };
+    using Kind = RunTimeError::Kind;
 
-    // The divisor comes through setUnit, as a unit button would set it.
-    QTest::newRow("index -1: divisor 0") << 5 << -1 << RunTimeError::Kind::FloatingPoint;
-    QTest::newRow("multiplier 400: infinity") << 400 << 3 << RunTimeError::Kind::FloatingPoint;
-    QTest::newRow("index 10: overflow") << 5 << 10 << RunTimeError::Kind::Overflow;
+    row(
+        "colour code 12", [](BandState&) { colourCode(12); }, Kind::SubscriptOutOfRange);
+    row(
+        "colour code -1", [](BandState&) { colourCode(-1); }, Kind::SubscriptOutOfRange);
+    row(
+        "offered for code 12", [](BandState&) { isOfferedForBand(12, 1); },
+        Kind::SubscriptOutOfRange);
+    // A colour stored while no band, or one outside the bands, is selected.
+    for (int band : {5, -1, 32767, -32768}) {
+        const auto select = [band](BandState& state) {
+            state.selectBand(static_cast<std::int16_t>(band));
+        };
+        row(
+            qPrintable(QString("set colour, band %1").arg(band)),
+            [select](BandState& state) {
+                select(state);
+                state.setColour(3);
+            },
+            Kind::SubscriptOutOfRange);
+        row(
+            qPrintable(QString("current colour, band %1").arg(band)),
+            [select](BandState& state) {
+                select(state);
+                state.currentColour();
+            },
+            Kind::SubscriptOutOfRange);
+    }
+    // A power of ten that does not fit the divisor.
+    for (int index : {10, 400, 32767})
+        row(
+            qPrintable(QString("set unit %1").arg(index)),
+            [index](BandState& state) { state.setUnit(static_cast<std::int16_t>(index)); },
+            Kind::Overflow);
+    // The texts of states no click reaches; the divisor comes through setUnit, as a unit button
+    // would set it.
+    const auto texts = [](int multiplier, int divisorIndex) {
+        return [multiplier, divisorIndex](BandState& state) {
+            BandState changed = state;
+            changed.LineColor[3] = static_cast<std::int16_t>(multiplier);
+            changed.setUnit(static_cast<std::int16_t>(divisorIndex));
+            const ResistanceTexts texts = resistanceTexts(changed);
+            qWarning("produced %s %s", texts.value.c_str(), texts.unitAndTolerance.c_str());
+        };
+    };
+    row("texts, unit index -1: divisor 0", texts(5, -1), Kind::FloatingPoint);
+    row("texts, multiplier 400: infinity", texts(400, 3), Kind::FloatingPoint);
+    row("texts, unit index 10: overflow", texts(5, 10), Kind::Overflow);
+    // Zero digits times an infinite multiplier is an invalid operation, not a zero.
+    row(
+        "texts, zero times infinity",
+        [](BandState&) { resistanceTexts(stateOf(0, 0, 400, 11, 1)); }, Kind::FloatingPoint);
 }
 
-void TestBandModel::textErrors()
+void TestBandModel::runTimeErrors()
 {
-    QFETCH(int, multiplier);
-    QFETCH(int, divisorIndex);
+    QFETCH(StateCall, call);
     QFETCH(RunTimeError::Kind, kind);
-
     BandState state;
     state.setInitial();
-    state.LineColor[3] = static_cast<std::int16_t>(multiplier);
-    try {
-        state.setUnit(static_cast<std::int16_t>(divisorIndex));
-        const ResistanceTexts texts = resistanceTexts(state);
-        QFAIL(qPrintable("produced " + shown(texts.value) + " " + shown(texts.unitAndTolerance)));
-    } catch (const RunTimeError& error) {
-        QCOMPARE(error.kind(), kind);
-    }
-
-    // Zero digits times an infinite multiplier is an invalid operation, not a zero.
-    state = stateOf(0, 0, 400, 11, 1);
-    QVERIFY_THROWS_EXCEPTION(RunTimeError, resistanceTexts(state));
+    BandState initial;
+    initial.setInitial();
+    QVERIFY_RAISES(kind, call(state));
+    QVERIFY(state.LineColor == initial.LineColor);
+    QCOMPARE(state.LimitDivisor, initial.LimitDivisor);
 }
 
 // Every state the window can reach: each text reads back to its value, is written in plain
@@ -293,10 +291,10 @@ void TestBandModel::textErrors()
 void TestBandModel::everyReachableState()
 {
     std::vector<BandState> states;
-    for (int first = 0; first <= 9; ++first)
-        for (int second = 0; second <= 9; ++second)
-            for (int multiplier = 0; multiplier <= 9; ++multiplier)
-                for (int tolerance : {kSilver, kGold})
+    for (int first : design::numbers("BAND_1_CODES"))
+        for (int second : design::numbers("BAND_2_CODES"))
+            for (int multiplier : design::numbers("BAND_3_CODES"))
+                for (int tolerance : design::numbers("BAND_4_CODES"))
                     for (const DisplayUnit& unit : kDisplayUnits)
                         states.push_back(
                             stateOf(first, second, multiplier, tolerance, unit.divisor));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "number_text.h"
+#include "raises.h"
 #include "run_time_error.h"
 
 #include <QtTest>
@@ -87,12 +88,7 @@ void TestNumberText::numberToTextRejectsNonFinite_data()
 void TestNumberText::numberToTextRejectsNonFinite()
 {
     QFETCH(double, value);
-    try {
-        const std::string text = ::numberToText(value);
-        QFAIL(qPrintable(QString("wrote \"%1\"").arg(QString::fromStdString(text))));
-    } catch (const RunTimeError& error) {
-        QCOMPARE(error.kind(), RunTimeError::Kind::FloatingPoint);
-    }
+    QVERIFY_RAISES(RunTimeError::Kind::FloatingPoint, ::numberToText(value));
 }
 
 void TestNumberText::textToNumber_data()
@@ -151,12 +147,7 @@ void TestNumberText::textToNumberOverflow_data()
 void TestNumberText::textToNumberOverflow()
 {
     QFETCH(std::string, text);
-    try {
-        const double value = ::textToNumber(text);
-        QFAIL(qPrintable(QString("read %1").arg(value)));
-    } catch (const RunTimeError& error) {
-        QCOMPARE(error.kind(), RunTimeError::Kind::Overflow);
-    }
+    QVERIFY_RAISES(RunTimeError::Kind::Overflow, ::textToNumber(text));
 }
 
 void TestNumberText::readsBackRoundedTo15Digits_data()

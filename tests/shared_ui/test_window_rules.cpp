@@ -2,6 +2,7 @@
 // Where the windows go on the screen, and that they keep their size whatever a window manager
 // asks of them.
 #include "artwork.h"
+#include "design.h"
 #include "frm_general.h"
 #include "frm_logo.h"
 #include "waits.h"
@@ -34,7 +35,7 @@ void TestWindowRules::centredPosition_data()
     const QRect screen(0, 0, 1280, 1024);
     // Windows that fit are centred on the whole screen, a task bar or panel notwithstanding.
     QTest::newRow("main window") << screen << screen << QSize(515, 308) << QPoint(383, 358);
-    QTest::newRow("splash") << screen << QRect(0, 0, 1280, 984) << QSize(273, 310)
+    QTest::newRow("splash") << screen << QRect(0, 0, 1280, 984) << design::size("SPLASH_SIZE")
                             << QPoint(504, 357);
     QTest::newRow("half a pixel rounds") << screen << screen << QSize(274, 311) << QPoint(503, 357);
     QTest::newRow("second screen") << QRect(1280, 0, 1920, 1080) << QRect(1280, 0, 1920, 1080)
@@ -110,7 +111,7 @@ void TestWindowRules::windowsKeepTheirSize()
     FrmLogo logo;
     FrmGeneral main;
     QWidget* window = splash ? static_cast<QWidget*>(&logo) : static_cast<QWidget*>(&main);
-    const QSize size = splash ? QSize(273, 310) : QSize(505, 274);
+    const QSize size = design::size(splash ? "SPLASH_SIZE" : "CLIENT_SIZE");
     if (nativeHasChild) {
         window->winId();
         new QObject(window->windowHandle());

@@ -2,6 +2,7 @@
 // The splash window: frameless, centred, exactly its picture; hidden by a click or by its
 // timer five seconds after it was created, and by nothing else.
 #include "artwork.h"
+#include "design.h"
 #include "frm_logo.h"
 #include "waits.h"
 
@@ -35,10 +36,10 @@ void TestFrmLogo::loadedCentredAndFrameless()
     FrmLogo logo;
     QVERIFY(!logo.isVisible());
     QVERIFY(logo.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(logo.size(), QSize(273, 310));
+    QCOMPARE(logo.size(), design::size("SPLASH_SIZE"));
     // The program's own icon, not just any picture.
     QCOMPARE(logo.windowIcon()
-                 .pixmap(artwork::iconSize)
+                 .pixmap(design::size("ICON_SIZE"))
                  .toImage()
                  .convertToFormat(QImage::Format_ARGB32),
              artwork::load(artwork::icon).convertToFormat(QImage::Format_ARGB32));
@@ -84,12 +85,15 @@ void TestFrmLogo::onlyAWholeClickHides_data()
     QTest::addColumn<QPoint>("pressAt");
     QTest::addColumn<QPoint>("releaseAt");
     QTest::addColumn<bool>("hides");
-    // The window is 273 × 310; a press that leaves it and comes back still makes a click.
+    // A press that leaves the window and comes back still makes a click.
     QTest::newRow("click") << QPoint(200, 250) << QPoint(200, 250) << true;
     QTest::newRow("dragged within it") << QPoint(200, 250) << QPoint(20, 30) << true;
     QTest::newRow("dragged off to the right") << QPoint(200, 250) << QPoint(300, 250) << false;
     QTest::newRow("dragged off above") << QPoint(200, 250) << QPoint(200, -5) << false;
-    QTest::newRow("released just past its corner") << QPoint(10, 10) << QPoint(273, 310) << false;
+    QTest::newRow("released just past its corner")
+        << QPoint(10, 10)
+        << QPoint(design::size("SPLASH_SIZE").width(), design::size("SPLASH_SIZE").height())
+        << false;
 }
 
 void TestFrmLogo::onlyAWholeClickHides()
@@ -159,7 +163,7 @@ void TestFrmLogo::namedForScreenReaders()
     FrmLogo logo;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&logo);
     QCOMPARE(iface->role(), QAccessible::Dialog);
-    QCOMPARE(iface->text(QAccessible::Name), QString("Резистор"));
+    QCOMPARE(iface->text(QAccessible::Name), design::text("PRODUCT_NAME"));
     QCOMPARE(iface->text(QAccessible::Description),
              QString("Заставка программы: надпись «Резистор для Linux, Windows и macOS» и два "
                      "нарисованных резистора. Щелчок или пять секунд закрывают её."));

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs resistor.exe under Wine as a person would and checks what the screen shows, from outside
-# the program: the splash window (frameless, 273 × 310, gone after about five seconds, or at a
-# click), the main window (505 × 274 inside a fixed dialog frame, and still so after a resize
-# request), that choosing band 3 and then "Красный" repaints that band red and changes the value
+# the program: the splash window (frameless, at its designed size, gone after about five seconds,
+# or at a click), the main window (its designed client size inside a fixed dialog frame, and
+# still so after a resize request), that choosing band 3 and then "Красный" repaints that band red and changes the value
 # text, and that "Выход" and the window manager's close both end the program with exit code 0.
 #
 #   bash tests/windows/blackbox.sh RESISTOR_EXE [WINE]
@@ -83,20 +83,23 @@ mean_rgb() {
         -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
 }
 
-# --- The main window's controls, in client pixels ---------------------------------------------
-# From main_window/frm_general_layout.h, in twips, converted as the program does (15 twips to
-# the pixel, rounded to the nearest).
-px() { echo $(((2 * $1 + 15) / 30)); }
-band_rect() { echo "$(px 490) $(px "$1") $(px 825) $(px 195)"; } # picLine_N, N's top in twips
-band1=$(band_rect 1440)
-band3=$(band_rect 1920)
-# swcColor_2 ("Красный") in Picture1 (left 1620, top 180, inside its 2-pixel border), clicked
-# near its indicator as a person clicks a radio button.
-red_x=$(($(px 1620) + 2 + $(px 180) + 8))
-red_y=$(($(px 180) + 2 + $(px 1080) + $(px 195) / 2))
-lbl_resistor="$(px 3840) $(px 1320) $(px 3375) $(px 615)"
-exit_x=$(($(px 6240) + $(px 1275) / 2))
-exit_y=$(($(px 3420) + $(px 495) / 2))
+# --- The windows and controls as designed, in client pixels (tests/support/design.env) -------
+source "$here/../support/design.env"
+splash_size=${SPLASH_SIZE/ / × } client_size=${CLIENT_SIZE/ / × }
+# rect NAME: the control's "X Y W H" within its container's client area.
+rect() { local container r; read -r container r <<<"${!1}"; echo "$r"; }
+band1=$(rect picLine_1)
+band3=$(rect picLine_3)
+read -r x y w h <<<"$band3"
+band3_x=$((x + w / 2)) band3_y=$((y + h / 2))
+# swcColor_2 ("Красный") in Picture1, inside its border, clicked near its indicator as a person
+# clicks a radio button.
+read -r x y w h <<<"$(rect Picture1)"
+read -r cx cy cw ch <<<"$(rect swcColor_2)"
+red_x=$((x + PICTURE1_BORDER + cx + 8)) red_y=$((y + PICTURE1_BORDER + cy + ch / 2))
+lbl_resistor=$(rect lblResistor)
+read -r x y w h <<<"$(rect BtnExit)"
+exit_x=$((x + w / 2)) exit_y=$((y + h / 2))
 
 # The first start of a program in a fresh prefix is slower: allow for it.
 first_window_seconds=60
@@ -104,10 +107,10 @@ first_window_seconds=60
 # --- Run 1: the splash goes by its timer; the main window and its controls; "Выход" -----------
 
 start_program
-splash=$(wait_for_window "$first_window_seconds" 273 310) ||
-    fail "no 273 × 310 splash window appeared (program output: $(cat "$scratch/program.log"))"
+splash=$(wait_for_window "$first_window_seconds" $SPLASH_SIZE) ||
+    fail "no $splash_size splash window appeared (program output: $(cat "$scratch/program.log"))"
 shown=$(now)
-pass "the splash window appeared, 273 × 310"
+pass "the splash window appeared, $splash_size"
 [ "$(frame "$splash")" = "0 0 0 0" ] || fail "the splash window has a frame: $(frame "$splash")"
 pass "the splash window has no frame"
 wait_until_gone 10 "$splash" || fail "the splash window was still there 10 s after it appeared"
@@ -118,8 +121,8 @@ at_least "$since_start" 5.0 && at_least 6.0 "$shown_for" ||
     fail "the splash window went $shown_for s after it appeared ($since_start s after the start), not after 5 s"
 pass "the splash window went by itself $shown_for s after it appeared ($since_start s after the start)"
 
-main=$(wait_for_window 10 505 274) || fail "no main window with a 505 × 274 client area appeared"
-pass "the main window appeared, client area 505 × 274"
+main=$(wait_for_window 10 $CLIENT_SIZE) || fail "no main window with a $client_size client area appeared"
+pass "the main window appeared, client area $client_size"
 read -r -a extents <<<"$(frame "$main")"
 [ "${#extents[@]}" -eq 4 ] && [ "${extents[2]}" -gt "${extents[0]}" ] ||
     fail "the main window has no title bar (frame: ${extents[*]:-none})"
@@ -137,8 +140,8 @@ pass "the main window's frame is fixed: close, but no resize, maximise or minimi
 xdotool windowsize "$main" 700 500
 sleep 1
 read -r -a g <<<"$(geometry "$main")"
-[ "${g[2]} ${g[3]}" = "505 274" ] || fail "after a resize request the client area is ${g[2]} × ${g[3]}"
-pass "a resize request leaves the client area at 505 × 274"
+[ "${g[2]} ${g[3]}" = "$CLIENT_SIZE" ] || fail "after a resize request the client area is ${g[2]} × ${g[3]}"
+pass "a resize request leaves the client area at $client_size"
 
 sleep 0.5 # painted
 snapshot "$main" before
@@ -150,7 +153,7 @@ if [ -n "$shots" ]; then
         +repage "$shots/window.png"
 fi
 
-click "$main" $(($(px 490) + $(px 825) / 2)) $(($(px 1920) + $(px 195) / 2)) # band 3
+click "$main" "$band3_x" "$band3_y"
 sleep 0.5
 snapshot "$main" band3_chosen
 click "$main" "$red_x" "$red_y"
@@ -176,16 +179,17 @@ pass "\"Выход\" ended the program with exit code 0"
 # --- Run 2: a click ends the splash; the window manager's close ends the program -------------
 
 start_program
-splash=$(wait_for_window 30 273 310) || fail "no splash window appeared in the second run"
+splash=$(wait_for_window 30 $SPLASH_SIZE) || fail "no splash window appeared in the second run"
 shown=$(now)
 sleep 0.5
-click "$splash" 136 155
+read -r w h <<<"$SPLASH_SIZE"
+click "$splash" $((w / 2)) $((h / 2))
 wait_until_gone 2 "$splash" || fail "the splash window was still there 2 s after a click"
 shown_for=$(elapsed "$shown")
 at_least 3.0 "$shown_for" || fail "the splash window went only after $shown_for s, as by its timer"
 pass "a click ended the splash window after $shown_for s"
 
-main=$(wait_for_window 10 505 274) || fail "no main window after the splash was clicked"
+main=$(wait_for_window 10 $CLIENT_SIZE) || fail "no main window after the splash was clicked"
 # Alt+F4 closes the window that has the focus. A new window may get it only a moment after it
 # is shown (the window manager's focus-stealing prevention): ask for it until the window manager
 # reports the main window active.

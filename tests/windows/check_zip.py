@@ -10,9 +10,14 @@ static Qt; and each third-party notice is for a piece whose object files really 
 the program (read from the linker map here, apart from the script that wrote the notices), with
 the pieces every build links and none of those it cannot link.
 """
+import os
 import re
 import sys
 import zipfile
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import design  # noqa: E402  (found through the path above)
 
 zip_path, exe_path, map_path, source = sys.argv[1:5]
 failures = []
@@ -47,7 +52,7 @@ for name, path in [("LICENSE.txt", f"{source}/LICENSE"), ("OFL.txt", f"{source}/
     check(text(name) == original(path), f"{name} is not the text of {path}")
 version = re.search(r"project\(\S+ VERSION (\S+)", original(f"{source}/CMakeLists.txt"))[1]
 readme, sources = text("README.txt"), text("SOURCES.txt")
-check(f"Резистор {version}" in readme and "Установка не нужна" in readme,
+check(f"{design.DESIGN['PRODUCT_NAME']} {version}" in readme and "Установка не нужна" in readme,
       "README.txt does not name the version or say that nothing is installed")
 check(re.search(r"apt-get source qt6-base=\S+", sources) and "-static" in sources,
       "SOURCES.txt does not say which Qt source and options made the program")

@@ -414,7 +414,7 @@ private:
 // Everything on the board except the heatsink, before the wash.
 void drawBoard(Board& b)
 {
-    b.ground(QRectF(0, 0, 507, 315));
+    b.ground(QRectF(QPointF(0, 0), QSizeF(artwork::backgroundSize)));
 
     // Left of the resistor: a bus running down the board, with parts tapping it.
     b.traces(QPolygonF{{3, -2}, {3, 58}, {9, 64}, {9, 196}, {3, 202}, {3, 320}}, 3, 3.6);
@@ -497,10 +497,11 @@ void drawBoard(Board& b)
 // grey-green, a little less towards the lower right where the light falls off.
 void washOut(QPainter& p)
 {
-    QLinearGradient wash(QPointF(0, 0), QPointF(507, 315));
+    const QRectF board(QPointF(0, 0), QSizeF(artwork::backgroundSize));
+    QLinearGradient wash(board.topLeft(), board.bottomRight());
     wash.setColorAt(0, QColor(0xE4, 0xEA, 0xE2, 140));
     wash.setColorAt(1, QColor(0xD6, 0xDE, 0xD4, 112));
-    p.fillRect(QRectF(0, 0, 507, 315), wash);
+    p.fillRect(board, wash);
 }
 
 // The resistor's green across the body, for a column position in body pixels (0 and 53 are the

@@ -82,10 +82,16 @@ QImage renderContactSheet(const Artwork& art, const QFont& font)
         p.drawImage(QPoint(x, y), image);
         x += image.width() + margin;
     };
-    place(art.background, QStringLiteral("background 507 × 315"));
+    const auto sized = [](const char* name, QSize size) {
+        return QStringLiteral("%1 %2 × %3")
+            .arg(QLatin1String(name))
+            .arg(size.width())
+            .arg(size.height());
+    };
+    place(art.background, sized("background", artwork::backgroundSize));
     place(art.strip, QStringLiteral("strip"));
     place(stripZoom, QStringLiteral("strip ×2"));
-    place(art.splash, QStringLiteral("splash 273 × 310"));
+    place(art.splash, sized("splash", artwork::splashSize));
 
     caption(p, font, QPoint(x, margin), QStringLiteral("icon"));
     int iconY = y;

@@ -9,10 +9,13 @@
 // Liberation Sans Bold file used for all lettering (default: where Debian's fonts-liberation
 // puts it); the generator refuses to run without it, so that the lettering never silently comes
 // from another font.
+#include "artwork.h"
 #include "background.h"
 #include "contact_sheet.h"
+#include "frm_general_layout.h"
 #include "ico_writer.h"
 #include "icon.h"
+#include "program_facts.h"
 #include "splash.h"
 #include "strip.h"
 
@@ -25,12 +28,33 @@
 #include <QSysInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
 
 constexpr char defaultFont[] = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
-constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+// What the build wrote out for scripts and tools (program_facts.h) is what the program says.
+static_assert(programFacts::splashWidth == artwork::splashSize.width() &&
+              programFacts::splashHeight == artwork::splashSize.height());
+static_assert(programFacts::backgroundWidth == artwork::backgroundSize.width() &&
+              programFacts::backgroundHeight == artwork::backgroundSize.height());
+static_assert(programFacts::stripWidth == artwork::stripSize.width() &&
+              programFacts::stripHeight == artwork::stripSize.height());
+static_assert(programFacts::iconWidth == artwork::iconSize.width() &&
+              programFacts::iconHeight == artwork::iconSize.height());
+static_assert(programFacts::clientWidth == pixelsFromTwips(FrmGeneralLayout::kClientWidth) &&
+              programFacts::clientHeight == pixelsFromTwips(FrmGeneralLayout::kClientHeight));
+constexpr bool sameIconSizes()
+{
+    if (std::size(programFacts::desktopIconSizes) != artwork::desktopIconSizes.size())
+        return false;
+    for (std::size_t i = 0; i < artwork::desktopIconSizes.size(); ++i)
+        if (programFacts::desktopIconSizes[i] != artwork::desktopIconSizes[i])
+            return false;
+    return true;
+}
+static_assert(sameIconSizes());
 
 [[noreturn]] void fail(const QString& message)
 {
@@ -100,7 +124,7 @@ int main(int argc, char* argv[])
         const QImage background = renderBackground(scale, font);
         const QImage strip = renderStrip(scale);
         const QImage splash = renderSplash(scale, font);
-        const QImage icon = renderIcon(32 * scale);
+        const QImage icon = renderIcon(artwork::iconSize.width() * scale);
         save(background, out.filePath(QStringLiteral("background%1.png").arg(suffix)));
         save(strip, out.filePath(QStringLiteral("strip%1.png").arg(suffix)));
         save(splash, out.filePath(QStringLiteral("splash%1.png").arg(suffix)));
@@ -114,7 +138,7 @@ int main(int argc, char* argv[])
         }
     }
 
-    for (int size : iconSizes) {
+    for (int size : artwork::desktopIconSizes) {
         art.icons << renderIcon(size);
         save(art.icons.last(),
              out.filePath(QStringLiteral("hicolor/%1x%1/apps/resistor.png").arg(size)));

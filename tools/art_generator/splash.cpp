@@ -4,6 +4,7 @@
 #include "artwork.h"
 #include "drawing.h"
 #include "pencil.h"
+#include "program_facts.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -14,7 +15,7 @@ namespace
 {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr double width = 273, height = 310;
+constexpr double width = artwork::splashSize.width(), height = artwork::splashSize.height();
 
 // Where the lettering goes: the name's letters fill rows 34..65, the platform line's capitals
 // rows 74..81, its right end under the name's.
@@ -57,7 +58,7 @@ void drawBorder(QPainter& p)
 // Returns the right end of the name, so the platform line can end there too.
 double drawName(QPainter& p, const QFont& font)
 {
-    const QString name = QString::fromUtf8(productName);
+    const QString name = QString::fromUtf8(programFacts::productName);
     const QPainterPath probe = drawing::textPath(font, 100, name, QPointF(0, 0));
     const QRectF box = probe.boundingRect();
     const double size = 100 * (nameBottom - nameTop) / box.height();

@@ -6,8 +6,7 @@
 #include <QFont>
 #include <QImage>
 
-// The lettering on the picture.
-inline const char* const productName = "Резистор";
+// The lettering on the picture: the product name (programFacts::productName), then this line.
 inline const char* const platformLine = "для Linux, Windows и macOS";
 
 QImage renderSplash(int scale, const QFont& font);

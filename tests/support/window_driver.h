@@ -4,6 +4,7 @@
 // Helpers that drive the real windows the way a user does: find controls by their object
 // names, click them through the window system, and dismiss the splash window.
 
+#include "design.h"
 #include "frm_general.h"
 
 #include <QAbstractButton>
@@ -174,19 +175,24 @@ public:
         lblLine_ = control<QLabel>(window, QStringLiteral("lblLine"));
         lblResistor_ = control<QLabel>(window, QStringLiteral("lblResistor"));
         lblLimit_ = control<QLabel>(window, QStringLiteral("lblLimit"));
+        for (int code = 0; code < 12; ++code) {
+            cellTops_[code] = design::stripCellTop(code);
+            for (int band = 1; band <= 4; ++band)
+                takes_[band][code] = design::takes(band, code);
+        }
     }
 
     QString disagreement() const
     {
         const BandState& state = window_->bandState();
-        // One strip cell is 13 px; gold (11) is the top cell.
+        // The band's cell of the strip fills the frame.
         for (int band = 1; band <= 4; ++band)
-            if (pictures_[band]->y() != 13 * (state.LineColor[band] - 11))
+            if (pictures_[band]->y() != -cellTops_.at(std::size_t(state.LineColor[band])))
                 return QStringLiteral("band picture %1").arg(band);
         for (int code = 0; code < 12; ++code) {
             if (colours_[code]->isChecked() != (code == state.LineColor[state.CurLine]))
                 return QStringLiteral("checked colour %1").arg(code);
-            if (colours_[code]->isEnabled() != (state.CurLine == 4 ? code >= 10 : code <= 9))
+            if (colours_[code]->isEnabled() != takes_.at(std::size_t(state.CurLine))[code])
                 return QStringLiteral("enabled colour %1").arg(code);
         }
         if (lblLine_->text() != QStringLiteral("Метка %1").arg(state.CurLine))
@@ -208,4 +214,8 @@ private:
     QLabel* lblLine_ = nullptr;
     QLabel* lblResistor_ = nullptr;
     QLabel* lblLimit_ = nullptr;
+    // The design, looked up once: where each code's cell begins in the strip, which codes each
+    // band takes.
+    std::array<int, 12> cellTops_{};
+    std::array<std::array<bool, 12>, 5> takes_{};
 };
