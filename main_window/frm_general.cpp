@@ -94,8 +94,7 @@ void nameBand(BandPicture* picture, int band, int code)
 }
 
 // A command button that Enter presses as Space does, as command buttons do on the desktop the
-// program was designed for: down while the key is held, clicked when it is let go. With Ctrl,
-// Alt, Shift or Meta, Enter is some other command.
+// program was designed for. With Ctrl, Alt, Shift or Meta, Enter is some other command.
 class CommandButton : public QPushButton
 {
 public:
@@ -104,29 +103,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (isPlainEnter(event)) {
-            if (!event->isAutoRepeat())
-                setDown(true);
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-
-    void keyReleaseEvent(QKeyEvent* event) override
-    {
-        if (isPlainEnter(event) && !event->isAutoRepeat() && isDown()) {
-            setDown(false);
-            click();
-            return;
-        }
-        QPushButton::keyReleaseEvent(event);
-    }
-
-private:
-    static bool isPlainEnter(const QKeyEvent* event)
-    {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
     }
 };
 
