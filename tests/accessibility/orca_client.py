@@ -18,7 +18,9 @@ import sys
 import tempfile
 import time
 
-TIMEOUT = 8
+# Bounds on waits for what Orca says; a loaded machine (a sanitizer build beside other work)
+# needs many seconds for what takes a fraction of one on an idle one.
+TIMEOUT = 30
 MAIN_TITLE = "Программа расшифровки цветовой маркеровки резисторов"
 
 failures = []
