@@ -106,12 +106,12 @@ version=$(dpkg-deb -f "$deb" Version)
 # a second later; then it is stopped.
 executable=$root/usr/bin/resistor
 
-# Every protection the flags ask for, in the program as installed (stripped). Control-flow
-# protection is asked for only where dpkg-buildflags gives it: Debian 13, not 12.
+# Every protection the flags ask for, in the program as installed (stripped). But control-flow
+# protection: Debian 13's -fcf-protection marks every object file of ours, yet the C library's
+# start files (crt1.o, crti.o) are unmarked on Debian 12 and 13 alike, so the linker leaves the
+# mark off every program there, which is what hardening-check looks for.
 if [ ${#hardening_flags[@]} -gt 0 ]; then
-    options=()
-    [[ " ${hardening_flags[*]} " == *" -fcf-protection"[=\ ]* ]] || options+=(--nocfprotection)
-    "$hardening_check" "${options[@]}" "$executable" >&2 ||
+    "$hardening_check" --nocfprotection "$executable" >&2 ||
         fail "hardening-check finds protections missing from usr/bin/resistor (flags: ${hardening_flags[*]})"
 else
     echo "no hardening flags in this build: hardening not checked" >&2
