@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_NAME "resistor")
 set(CPACK_PACKAGE_VENDOR "${RESISTOR_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "${RESISTOR_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Резистор: decoder of the colour bands of four-band resistors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${RESISTOR_PRODUCT_NAME}: decoder of the colour bands of four-band resistors")
 # Debian wants the long description in lines of under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION [[
 Pick the colour of each of a resistor's four bands from the twelve marking
