@@ -109,9 +109,15 @@ executable=$root/usr/bin/resistor
 # Every protection the flags ask for, in the program as installed (stripped). But control-flow
 # protection: Debian 13's -fcf-protection marks every object file of ours, yet the C library's
 # start files (crt1.o, crti.o) are unmarked on Debian 12 and 13 alike, so the linker leaves the
-# mark off every program there, which is what hardening-check looks for.
+# mark off every program there, which is what hardening-check looks for. Debian 13's
+# hardening-check also looks for AArch64's branch protection whatever the architecture: that is
+# asked for only of a program built for ARM.
 if [ ${#hardening_flags[@]} -gt 0 ]; then
-    "$hardening_check" --nocfprotection "$executable" >&2 ||
+    options=(--nocfprotection)
+    if [ "$(uname -m)" != aarch64 ] && "$hardening_check" --help 2>&1 | grep -q -- --nobranchprotection; then
+        options+=(--nobranchprotection)
+    fi
+    "$hardening_check" "${options[@]}" "$executable" >&2 ||
         fail "hardening-check finds protections missing from usr/bin/resistor (flags: ${hardening_flags[*]})"
 else
     echo "no hardening flags in this build: hardening not checked" >&2
