@@ -3,7 +3,7 @@
 # deployed program elsewhere. Build one with `cpack -G DEB` (or ZIP) in the build folder.
 
 set(CPACK_PACKAGE_NAME "resistor")
-set(CPACK_PACKAGE_VENDOR "Resistor developers")
+set(CPACK_PACKAGE_VENDOR "${RESISTOR_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "${RESISTOR_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${RESISTOR_PRODUCT_NAME}: decoder of the colour bands of four-band resistors")

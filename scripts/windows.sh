@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Cross-builds the Windows program, build-windows/resistor.exe: one statically linked file with
-# nothing beside it, and the release zip that carries it with its licences and notices,
-# build-windows/resistor-<version>-windows-x64.zip. Sets up what is missing, builds a static Qt
-# for Windows once from Debian's own qt6-base source (kept in a cache folder outside the clone),
-# builds the program and its tests with MinGW-w64 and runs the tests under Wine on a virtual
-# display. Exits non-zero on any failure.
+# nothing beside it, the release zip that carries it with its licences and notices,
+# build-windows/resistor-<version>-windows-x64.zip, and the Windows Installer package that
+# installs the same, build-windows/resistor-<version>-windows-x64.msi. Sets up what is missing,
+# builds a static Qt for Windows once from Debian's own qt6-base source (kept in a cache folder
+# outside the clone), builds the program and its tests with MinGW-w64 and runs the tests under
+# Wine on a virtual display. Exits non-zero on any failure.
 #
 # The cache: ${RESISTOR_CACHE:-${XDG_CACHE_HOME:-~/.cache}/resistor}/qt-<version>-mingw-static-<key>,
 # where the key is taken from the configure options, the toolchain file's settings (not its
@@ -21,6 +22,7 @@ WINDOWS_PACKAGES=(
     imagemagick                # screenshots of the program's window, compared pixel by pixel
     dpkg-dev                   # dpkg-source, which unpacks Qt's source for the static build
     python3                    # reads Qt's attribution files for the release zip's notices
+    wixl msitools              # builds the Windows Installer package; reads it for its test
 )
 
 # What a static Qt Widgets program needs and nothing more, for the machine's Qt version (known
@@ -158,8 +160,9 @@ fi
 
 step "Building resistor.exe and its tests" build_program
 echo "$BUILD_DIR/resistor.exe: $(stat -c %s "$BUILD_DIR/resistor.exe") bytes"
-zip=$(echo "$BUILD_DIR"/resistor-*-windows-x64.zip)
-echo "$zip: $(stat -c %s "$zip") bytes"
+for package in "$BUILD_DIR"/resistor-*-windows-x64.zip "$BUILD_DIR"/resistor-*-windows-x64.msi; do
+    echo "$package: $(stat -c %s "$package") bytes"
+done
 
 # The test programs and the black-box run of resistor.exe, under Wine on a private virtual display
 # with a window manager, in a Wine prefix made for the run and removed afterwards.

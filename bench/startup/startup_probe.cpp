@@ -145,10 +145,11 @@ public:
         if (pid < 0)
             fail("fork failed");
         if (pid == 0) {
-            if (!options.verbose) {
-                std::freopen("/dev/null", "w", stdout);
-                std::freopen("/dev/null", "w", stderr);
-            }
+            // The program's output would mix with the table: a launch that cannot silence it
+            // fails (and the probe says so) rather than going on.
+            if (!options.verbose && (std::freopen("/dev/null", "w", stdout) == nullptr ||
+                                     std::freopen("/dev/null", "w", stderr) == nullptr))
+                _exit(126);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);

@@ -19,6 +19,8 @@ import subprocess
 import sys
 import textwrap
 
+from qt_attributions import field_lines, field_text
+
 KEPT_SECTION = re.compile(r"^ (?:\S+)?\s+0x[0-9a-f]+\s+0x([0-9a-f]+)\s+(\S.*)$")
 RULE = "=" * 78
 
@@ -76,12 +78,22 @@ def runtime_packages(kept, qt_prefix):
 
 
 def piece_notice(piece, through):
-    lines = [RULE, f"{piece['name']}" + (f" {piece['version']}" if piece["version"] else "")]
-    if piece["homepage"]:
-        lines.append(f"Homepage: {piece['homepage']}")
-    lines.append(f"Licence: {piece['licence']} ({piece['licence_id']})")
-    if piece["copyright"]:
-        lines.append(f"Copyright: {piece['copyright']}")
+    """The notice of one of Qt's pieces, its fields as plain text: a piece recorded by an older
+    qt_attributions.py may still hold a field as Qt's attribution file gave it (a list on 6.8)."""
+    name, version, homepage, licence, licence_id = (
+        field_text(piece.get(key), f"{piece['id']}: {key}")
+        for key in ("name", "version", "homepage", "licence", "licence_id"))
+    if not (licence or licence_id):
+        sys.exit(f"notices.py: the attribution of {piece['id']} names no licence")
+    lines = [RULE, (name or piece["id"]) + (f" {version}" if version else "")]
+    if homepage:
+        lines.append(f"Homepage: {homepage}")
+    lines.append("Licence: " + (f"{licence} ({licence_id})" if licence and licence_id
+                                 else licence or licence_id))
+    # One holder a line, aligned under the first.
+    holders = field_lines(piece.get("copyright"), f"{piece['id']}: copyright")
+    lines += [("Copyright: " if i == 0 else " " * len("Copyright: ")) + holder
+              for i, holder in enumerate(holders)]
     lines.append(f"Part of Qt ({piece['source']}), in resistor.exe through: "
                  + ", ".join(through[:3]) + (", ..." if len(through) > 3 else ""))
     lines += [""] + piece["licence_texts"] + [""]

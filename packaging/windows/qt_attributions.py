@@ -8,7 +8,8 @@ Qt keeps a qt_attribution.json beside every piece of third-party code and data i
 This reads them all and, from the build's dependency log (ninja -t deps), which object files
 were compiled from or with each piece. It writes to OUT_DIR:
 
-  components.json  every piece: name, version, homepage, licence name, copyright, licence text;
+  components.json  every piece: name, version, homepage, licence name, copyright holders (a
+                   list), licence text, each field plain text whatever form Qt's file gave it;
   objects.tsv      for each object file that used a piece, the file as a program's linker meets
                    it ("lib/libQt6Core.a(qlocale_tools.cpp.obj)", or the path of a loose object
                    under the installed Qt) and the pieces' ids.
@@ -32,6 +33,23 @@ def attribution_entries(path):
     with open(path, encoding="utf-8") as f:
         data = json.loads(f.read(), strict=False)
     return data if isinstance(data, list) else [data]
+
+
+def field_lines(value, what="a field"):
+    """The lines of a text field, which Qt's attribution files give as one string (lines in it) or,
+    as Qt 6.8 gives Copyright, as a list of strings; a missing field has none."""
+    if value is None:
+        return []
+    if isinstance(value, str):
+        value = [value]
+    if not isinstance(value, list) or not all(isinstance(item, str) for item in value):
+        raise ValueError(f"{what} is neither text nor a list of texts: {value!r}")
+    return [line.strip() for item in value for line in item.splitlines() if line.strip()]
+
+
+def field_text(value, what="a field"):
+    """A one-line field (name, version, licence, ...) as plain text, whichever form it has."""
+    return ", ".join(field_lines(value, what))
 
 
 def names(value):
@@ -60,6 +78,16 @@ def licence_texts(directory, entry):
     return texts
 
 
+def copyright_lines(directory, entry):
+    """The copyright holders, one a line: the Copyright field, else the CopyrightFile's lines."""
+    holders = field_lines(entry.get("Copyright"), f"{entry['Id']}: Copyright")
+    if not holders and entry.get("CopyrightFile"):
+        with open(os.path.join(directory, entry["CopyrightFile"]), encoding="utf-8",
+                  errors="replace") as f:
+            holders = field_lines(f.read())
+    return holders
+
+
 def read_components(source):
     components = []
     for root, dirs, files in os.walk(source):
@@ -68,14 +96,15 @@ def read_components(source):
             continue
         for entry in attribution_entries(os.path.join(root, "qt_attribution.json")):
             paths, headers_count = component_files(root, entry)
+            text = {key: field_text(entry.get(field), f"{entry['Id']}: {field}")
+                    for key, field in (("name", "Name"), ("version", "Version"),
+                                       ("homepage", "Homepage"), ("licence", "License"),
+                                       ("licence_id", "LicenseId"))}
             components.append({
                 "id": entry["Id"],
-                "name": entry.get("Name", entry["Id"]),
-                "version": entry.get("Version", ""),
-                "homepage": entry.get("Homepage", ""),
-                "licence": entry.get("License", ""),
-                "licence_id": entry.get("LicenseId", ""),
-                "copyright": entry.get("Copyright", ""),
+                **text,
+                "name": text["name"] or entry["Id"],
+                "copyright": copyright_lines(root, entry),
                 "licence_texts": licence_texts(root, entry),
                 "source": os.path.relpath(root, source),
                 "_paths": paths,

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# CPack's .deb: lintian finds nothing to warn about; its control fields name the Qt libraries it
+# CPack's .deb: lintian finds nothing to warn about, and when the build has the hardening flags
+# (cmake/Hardening.cmake) not even an informational hardening tag, and hardening-check finds every
+# protection they ask for in the installed program; its control fields name the Qt libraries it
 # needs and the configured maintainer; its files are root's with the usual permissions, whatever
 # the umask of whoever builds it; dpkg installs it into a scratch root with the executable, the
 # desktop entry, the icons, the metainfo, the manual page, the copyright file and the changelog
 # where the desktop and Debian look for them; the installed program starts (offscreen); and dpkg
 # removes it without a trace.
 #
-# check_package.sh CMAKE CPACK BUILD_DIR SOURCE_DIR APP_ID MAINTAINER LINTIAN
+# check_package.sh CMAKE CPACK BUILD_DIR SOURCE_DIR APP_ID MAINTAINER LINTIAN HARDENING_CHECK 'FLAGS'
+#
+# FLAGS are the hardening flags the build uses, empty in a build without them (the sanitizer's).
 set -euo pipefail
-cmake=$1 cpack=$2 build=$3 source=$4 id=$5 maintainer=$6 lintian=$7
+cmake=$1 cpack=$2 build=$3 source=$4 id=$5 maintainer=$6 lintian=$7 hardening_check=$8
+read -ra hardening_flags <<<"$9"
 # shellcheck source=checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 command -v "$lintian" >/dev/null || fail "$lintian is missing (package lintian)"
+command -v "$hardening_check" >/dev/null || fail "$hardening_check is missing (package devscripts)"
 
 scratch=$(mktemp -d)
 program=
@@ -35,10 +41,14 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 fi
 deb=${debs[0]}
 
-# Debian's own checker: no error and no warning (informational remarks are allowed).
-if ! report=$("$lintian" --fail-on error,warning "$deb" 2>&1); then
+# Debian's own checker: no error and no warning (informational remarks are allowed, but for the
+# hardening ones in a build with the hardening flags).
+if ! report=$("$lintian" --fail-on error,warning --display-info "$deb" 2>&1); then
     echo "$report" >&2
     fail "lintian has errors or warnings for $(basename "$deb")"
+fi
+if [ ${#hardening_flags[@]} -gt 0 ] && grep -q ' hardening-' <<<"$report"; then
+    fail "lintian finds the package's hardening lacking: $(grep ' hardening-' <<<"$report")"
 fi
 
 # The control fields: shlibdeps must have found the Qt runtime packages.
@@ -95,6 +105,23 @@ version=$(dpkg-deb -f "$deb" Version)
 # ends by itself, so it has started once the offscreen platform is up and it is still running
 # a second later; then it is stopped.
 executable=$root/usr/bin/resistor
+
+# Every protection the flags ask for, in the program as installed (stripped). But control-flow
+# protection: Debian 13's -fcf-protection marks every object file of ours, yet the C library's
+# start files (crt1.o, crti.o) are unmarked on Debian 12 and 13 alike, so the linker leaves the
+# mark off every program there, which is what hardening-check looks for. Debian 13's
+# hardening-check also looks for AArch64's branch protection whatever the architecture: that is
+# asked for only of a program built for ARM.
+if [ ${#hardening_flags[@]} -gt 0 ]; then
+    options=(--nocfprotection)
+    if [ "$(uname -m)" != aarch64 ] && "$hardening_check" --help 2>&1 | grep -q -- --nobranchprotection; then
+        options+=(--nobranchprotection)
+    fi
+    "$hardening_check" "${options[@]}" "$executable" >&2 ||
+        fail "hardening-check finds protections missing from usr/bin/resistor (flags: ${hardening_flags[*]})"
+else
+    echo "no hardening flags in this build: hardening not checked" >&2
+fi
 QT_QPA_PLATFORM=offscreen "$executable" >"$scratch/program.log" 2>&1 &
 program=$!
 started=
