@@ -29,7 +29,8 @@ void TestArtRegeneration::initTestCase()
     QProcess generator;
     generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     generator.start(QStringLiteral(ART_GENERATOR), {out_.path()});
-    QVERIFY2(generator.waitForFinished(60000), qPrintable(generator.errorString()));
+    // A few seconds on an idle machine; a minute was once too short beside other builds.
+    QVERIFY2(generator.waitForFinished(150000), qPrintable(generator.errorString()));
     QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(generator.exitCode(), 0);
 }
