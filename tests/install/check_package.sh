@@ -114,7 +114,8 @@ executable=$root/usr/bin/resistor
 # asked for only of a program built for ARM.
 if [ ${#hardening_flags[@]} -gt 0 ]; then
     options=(--nocfprotection)
-    if [ "$(uname -m)" != aarch64 ] && "$hardening_check" --help 2>&1 | grep -q -- --nobranchprotection; then
+    usage=$("$hardening_check" --help 2>&1 || true)
+    if [ "$(uname -m)" != aarch64 ] && [[ $usage == *--nobranchprotection* ]]; then
         options+=(--nobranchprotection)
     fi
     "$hardening_check" "${options[@]}" "$executable" >&2 ||

@@ -209,8 +209,7 @@ left=$(comm -13 <(echo "$before") <(files))
 # product (its name, its icon).
 for tree in "HKCU\\Software\\$publisher" 'HKCU\Software\Microsoft\Installer' \
     'HKLM\Software\Classes\Installer' 'HKLM\Software\Microsoft\Windows\CurrentVersion\Installer'; do
-    if registry_text "$tree" | grep -qF -e "$name" -e "$(basename "$ico")"; then
-        fail "removing the program left in $tree: $(registry_text "$tree" | grep -F -e "$name" -e "$(basename "$ico")")"
-    fi
+    left=$(registry_text "$tree" | grep -F -e "$name" -e "$(basename "$ico")" || true)
+    [ -z "$left" ] || fail "removing the program left in $tree: $left"
 done
 pass "removed: no file, folder, shortcut, registry value or entry left"
