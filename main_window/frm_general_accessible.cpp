@@ -132,21 +132,12 @@ private:
     QList<BandPicture*> pictures_;
 };
 
-// The main window: a frame named by its title, whose children are those of the widget but for
-// the band frames, which give way to the one grouping of the bands, and the panel's heading,
-// which stands before the panel.
-class FrmGeneralAccessible : public QAccessibleWidget
+// A widget whose children to assistive technology are not quite its child widgets: children()
+// says which they are.
+class RearrangedAccessible : public QAccessibleWidget
 {
 public:
-    explicit FrmGeneralAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window)
-    {
-    }
-
-    ~FrmGeneralAccessible() override
-    {
-        if (bandsId_)
-            QAccessible::deleteAccessibleInterface(bandsId_);
-    }
+    using QAccessibleWidget::QAccessibleWidget;
 
     int childCount() const override { return int(children().size()); }
     QAccessibleInterface* child(int index) const override
@@ -157,6 +148,27 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+protected:
+    virtual QList<QAccessibleInterface*> children() const = 0;
+};
+
+// The main window: a frame named by its title, whose children are those of the widget but for
+// the band frames, which give way to the one grouping of the bands, and the panel's heading,
+// which stands before the panel.
+class FrmGeneralAccessible : public RearrangedAccessible
+{
+public:
+    explicit FrmGeneralAccessible(QWidget* window)
+        : RearrangedAccessible(window, QAccessible::Window)
+    {
+    }
+
+    ~FrmGeneralAccessible() override
+    {
+        if (bandsId_)
+            QAccessible::deleteAccessibleInterface(bandsId_);
     }
 
     QAccessibleInterface* bands() const
@@ -172,7 +184,7 @@ public:
     }
 
 private:
-    QList<QAccessibleInterface*> children() const
+    QList<QAccessibleInterface*> children() const override
     {
         QList<QAccessibleInterface*> all;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
@@ -195,26 +207,16 @@ private:
 };
 
 // The colour panel: a grouping of its colour buttons; the heading it holds is met beside it.
-class ColourPanelAccessible : public QAccessibleWidget
+class ColourPanelAccessible : public RearrangedAccessible
 {
 public:
-    explicit ColourPanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Grouping)
+    explicit ColourPanelAccessible(QWidget* panel)
+        : RearrangedAccessible(panel, QAccessible::Grouping)
     {
-    }
-
-    int childCount() const override { return int(children().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<QAccessibleInterface*> all = children();
-        return index >= 0 && index < all.size() ? all[index] : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
     }
 
 private:
-    QList<QAccessibleInterface*> children() const
+    QList<QAccessibleInterface*> children() const override
     {
         const QLabel* heading = static_cast<ColourPanel*>(widget())->heading();
         QList<QAccessibleInterface*> all;
