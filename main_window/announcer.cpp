@@ -20,7 +20,7 @@ Announcer::Announcer(QWidget* source) : QObject(source), source_(source)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old && old == borrower_)
             giveBackLater();
-        if (!pending_.isEmpty() && now && now->window() == source_->window())
+        if (!pending_.isEmpty() && now && source_ && now->window() == source_->window())
             lend(now, std::exchange(pending_, {}));
     });
 #endif
