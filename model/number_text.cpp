@@ -78,7 +78,10 @@ bool isDigit(char c)
 
 } // namespace
 
-std::string numberToText(double value)
+namespace
+{
+
+std::string writeNumber(double value, bool plainWhenSmall)
 {
     if (!std::isfinite(value))
         throw RunTimeError(RunTimeError::Kind::FloatingPoint);
@@ -94,8 +97,21 @@ std::string numberToText(double value)
         return (value < 0 ? "-" : " ") + std::string(buffer, end);
     }
     const Decimal d = toDecimal(magnitude);
-    const bool plain = d.exponent >= kSmallestPlainExponent && d.exponent <= kLargestPlainExponent;
+    const bool plain = (plainWhenSmall || d.exponent >= kSmallestPlainExponent) &&
+                       d.exponent <= kLargestPlainExponent;
     return (value < 0 ? "-" : " ") + (plain ? plainDigits(d) : exponentForm(d));
+}
+
+} // namespace
+
+std::string numberToText(double value)
+{
+    return writeNumber(value, false);
+}
+
+std::string numberToPlainText(double value)
+{
+    return writeNumber(value, true);
 }
 
 double textToNumber(std::string_view text)

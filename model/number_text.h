@@ -14,6 +14,10 @@
 // A non-finite value is a floating-point error.
 std::string numberToText(double value);
 
+// As numberToText, but however small the magnitude, it is written in plain digits (" .00000095"),
+// for texts that must be read at a glance.
+std::string numberToPlainText(double value);
+
 // Reads a number from the start of the text, ignoring blanks, tabs and line feeds wherever
 // they stand: an optional sign, digits with an optional point, an optional exponent (E or
 // D). Reading stops at the first character that does not fit; no number at all reads as 0.

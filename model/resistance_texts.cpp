@@ -25,10 +25,12 @@ std::string trimBlanks(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A value as the value label writes it: a number below 1 with a zero and no blanks.
-std::string valueText(double value)
+// A value as the value label writes it: a number below 1 with a zero and no blanks. The bounds of
+// the tolerance range are written in plain digits even below a millionth (1 Om in mOm allows
+// 0.00000095), as the value itself is.
+std::string valueText(double value, std::string (*write)(double) = numberToText)
 {
-    std::string text = numberToText(value);
+    std::string text = write(value);
     if (text.rfind(kBelowOneMark, 0) == 0)
         text = "0" + trimBlanks(text);
     return text;
@@ -52,8 +54,9 @@ ResistanceTexts resistanceTexts(const BandState& state)
     const int percent =
         state.LineColor[4] == kSilver ? kTolerancePercentSilver : kTolerancePercentOther;
     texts.unitAndTolerance = "±" + std::to_string(percent) + "%";
-    texts.toleranceRange = kRangeFrom + trimBlanks(valueText(value * (100 - percent) / 100)) +
-                           kRangeTo + trimBlanks(valueText(value * (100 + percent) / 100));
+    texts.toleranceRange = kRangeFrom + trimBlanks(valueText(value * (100 - percent) / 100, numberToPlainText)) +
+                           kRangeTo +
+                           trimBlanks(valueText(value * (100 + percent) / 100, numberToPlainText));
     for (const DisplayUnit& unit : kDisplayUnits) {
         if (state.LimitDivisor == unit.divisor) {
             texts.unitAndTolerance = unit.caption + (" " + texts.unitAndTolerance);

@@ -160,6 +160,12 @@ void TestBandModel::texts_data()
     QTest::newRow("smallest: 10 Om in mOm")
         << 1 << 0 << 0 << 11 << 1000000 << std::string("0.00001") << std::string("mOm ±5%")
         << std::string("от 0.0000095 до 0.0000105 mOm");
+    QTest::newRow("1 Om in mOm: range in plain digits")
+        << 0 << 1 << 0 << 11 << 1000000 << std::string("0.000001") << std::string("mOm ±5%")
+        << std::string("от 0.00000095 до 0.00000105 mOm");
+    QTest::newRow("1 Om in mOm, silver")
+        << 0 << 1 << 0 << 10 << 1000000 << std::string("0.000001") << std::string("mOm ±10%")
+        << std::string("от 0.0000009 до 0.0000011 mOm");
     QTest::newRow("zero keeps its blank") << 0 << 0 << 7 << 11 << 1000 << std::string(" 0")
                                           << std::string("kOm ±5%") << std::string("от 0 до 0 kOm");
     QTest::newRow("largest, plain digits")
