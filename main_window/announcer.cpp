@@ -1,91 +1,60 @@
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
 
-#include <QAccessible>
-#include <QApplication>
+#include "announcer_way.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
-#include <QWidget>
 
-#include <utility>
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#define RESISTOR_HAS_ANNOUNCEMENTS 1
-#endif
-
-Announcer::Announcer(QWidget* source) : QObject(source), source_(source)
+Announcer::Announcer(QWidget* source) : QObject(source), way_(std::make_unique<Way>(source))
 {
-#ifndef RESISTOR_HAS_ANNOUNCEMENTS
-    // Qt tells assistive technology of a new focus only after this signal, so a control that
-    // takes the focus now carries the text when the reader first reads it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old && old == borrower_)
-            giveBackLater();
-        if (!pending_.isEmpty() && now && source_ && now->window() == source_->window())
-            lend(now, std::exchange(pending_, {}));
-    });
-#endif
+    // Whether the user works with keys or a pointer decides what the reader has already said.
+    qApp->installEventFilter(this);
 }
 
-void Announcer::announce(const QString& text)
+Announcer::~Announcer() = default;
+
+void Announcer::announce(const QString& chosen, const QString& result)
 {
-    // Said once the handler that made the change has finished, with the focus where it ends up.
-    const bool scheduled = !pending_.isEmpty();
-    pending_ = text;
-    if (!scheduled)
+    chosen_ = chosen;
+    result_ = result;
+    chosenByKey_ = lastInputByKey_;
+    if (!pending_) {
+        pending_ = true;
+        // Told once the handler has finished, with the focus where it ends up.
         QTimer::singleShot(0, this, [this] { sayPending(); });
+    }
 }
 
 void Announcer::sayPending()
 {
-    if (pending_.isEmpty() || !source_)
-        return;
-    const QString text = std::exchange(pending_, {});
-#ifdef RESISTOR_HAS_ANNOUNCEMENTS
-    QAccessibleAnnouncementEvent event(source_, text);
-    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-    QAccessible::updateAccessibility(&event);
-#else
-    notify(text);
-#endif
+    pending_ = false;
+    const bool readerSaidChoice = chosenByKey_ && Way::kWaitsForTheReader;
+    QString text = result_;
+    if (!chosen_.isEmpty() && !readerSaidChoice)
+        text = result_.isEmpty() ? chosen_ : chosen_ + QStringLiteral(": ") + result_;
+    if (!text.isEmpty())
+        way_->say(text);
 }
 
-void Announcer::notify(const QString& text)
+bool Announcer::eventFilter(QObject*, QEvent* event)
 {
-    // A control still carrying an earlier result would go on telling it.
-    giveBackLater();
-    if (!notice_) {
-        // At the value it tells of, with no extent: nothing to paint, nothing in the way of the
-        // mouse, and showing and hiding it repaints nothing.
-        notice_ = new QWidget(source_->parentWidget());
-        notice_->setObjectName(QStringLiteral("resultNotice"));
-        notice_->setGeometry(QRect(source_->pos(), QSize(0, 0)));
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        lastInputByKey_ = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        lastInputByKey_ = false;
+        break;
+    default:
+        break;
     }
-    notice_->hide();
-    notice_->setAccessibleName(text);
-    notice_->show();
-    QTimer::singleShot(0, notice_, &QWidget::hide);
-}
-
-void Announcer::lend(QWidget* control, const QString& text)
-{
-    if (control != borrower_) {
-        giveBackLater();
-        borrower_ = control;
-        borrowersDescription_ = control->accessibleDescription();
-    }
-    control->setAccessibleDescription(text);
-}
-
-void Announcer::giveBackLater()
-{
-    // Given back after the reader has learnt where the focus went: a change to a control without
-    // the focus is not spoken.
-    if (!borrower_)
-        return;
-    QTimer::singleShot(0, borrower_.data(),
-                       [control = borrower_, description = borrowersDescription_] {
-                           if (control)
-                               control->setAccessibleDescription(description);
-                       });
-    borrower_ = nullptr;
+    return false;
 }

@@ -2,38 +2,42 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class QWidget;
 
-// Tells the user of a screen reader a new result, once, after what the reader says of the control
-// the change came from (the colour just chosen, say), without cutting it off.
+// Tells the user of a screen reader what a change chose and its result, once, in one utterance
+// ("Оранжевый: 6300 kOm ±5%"), after the handler that made the change has finished.
 //
-// Where Qt has announcements (6.8 and newer) it sends one, politely, from `source`: AT-SPI
-// readers (Orca 45.2 and newer) and UI Automation readers (NVDA, Narrator) speak it after what
-// they are saying. Older Qt has none, and its AT-SPI bridge sends changes of names and
-// descriptions in a form Orca cannot speak. There, a control that takes the focus while the
-// change is made (an arrow key moves the focus to the colour it chooses) carries the text as its
-// description from the moment it gets the focus, so that the reader says it with the control;
-// the control's own description comes back once the focus has left it. Otherwise the text is
-// shown for a moment as a notification, which readers speak as it appears.
+// How it is told depends on the toolkit, and only this class knows which way is built. Qt 6.8
+// and newer send an announcement, politely, which readers (Orca 45.2 and newer, NVDA, Narrator)
+// speak after what they are saying: when a key chose (it moved the focus onto the choice, or
+// pressed what has the focus), the reader has just said the choice, and only the result is
+// told. Older Qt has no announcements: the text is shown for a moment as a notification, which
+// readers speak at once, cutting off what they were saying, so it always names the choice.
 class Announcer : public QObject
 {
 public:
+    // `source` is the control the result is shown in; the announcer lives as long as it.
     explicit Announcer(QWidget* source);
+    ~Announcer() override;
 
-    void announce(const QString& text);
+    // `chosen` names what the change chose (a colour, a band), `result` the result it gives;
+    // either may be empty. A later call before the telling replaces an earlier one.
+    void announce(const QString& chosen, const QString& result);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Way; // the toolkit's way of telling, one source file per way
     void sayPending();
-    void lend(QWidget* control, const QString& text);
-    void giveBackLater();
-    void notify(const QString& text);
 
-    QPointer<QWidget> source_;
-    QWidget* notice_ = nullptr;
-    QString pending_;
-    QPointer<QWidget> borrower_;
-    QString borrowersDescription_;
+    std::unique_ptr<Way> way_;
+    QString chosen_, result_;
+    bool pending_ = false;
+    bool chosenByKey_ = false;
+    bool lastInputByKey_ = false;
 };

@@ -4,6 +4,7 @@
 #include "frm_general_layout.h"
 #include "pictures.h"
 #include "run_time_error.h"
+#include "window_rules.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -132,19 +133,31 @@ void BandPicture::keyPressEvent(QKeyEvent* event)
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
         window()->update();
     }
-    // Space and Enter do what a click does. With Ctrl, Alt, Shift or Meta they are some other
-    // command, not a press: the band leaves them to the window (Qt's own button handling would
-    // take Space with any modifier for a press).
+    // Space and Enter do what a click does; the arrows select the band before or after, as in
+    // any group of radio buttons, and stop at the first and the last band.
+    if (refuseModifiedPress(this, event))
+        return;
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-            click();
-        else
-            event->ignore();
+        click();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        emit stepped(-1);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        emit stepped(1);
         return;
     default:
         QAbstractButton::keyPressEvent(event);
     }
+}
+
+void BandPicture::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!refuseModifiedPress(this, event))
+        QAbstractButton::keyReleaseEvent(event);
 }

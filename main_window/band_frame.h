@@ -51,9 +51,14 @@ public:
     // The part of the strip that shows inside the frame, in the picture's own coordinates.
     QRect visibleCell() const;
 
+signals:
+    // An arrow key asks for the band before (-1) or after (+1) this one.
+    void stepped(int step);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override {}
 

@@ -4,6 +4,7 @@
 #include "captions.h"
 #include "colour_code.h"
 #include "frm_general_layout.h"
+#include "window_rules.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -44,8 +45,8 @@ void makeCheckedColourTheStop(const QButtonGroup* colours)
 
 // A colour option button takes a click anywhere in its rectangle, not only on its circle and
 // caption, so that a click past a short caption such as "Белый" chooses the colour too. Up and
-// Down choose the colour above or below that the band can take, as a click would, and take the
-// focus there, from whichever colour has the focus.
+// Down (and Left and Right) choose the colour above or below that the band can take, as a click
+// would, and take the focus there, from whichever colour has the focus; they stop at the ends.
 class ColourButton : public QRadioButton
 {
 public:
@@ -85,7 +86,12 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+        if (refuseModifiedPress(this, event))
+            return;
+        const int key = event->key();
+        const int step = key == Qt::Key_Up || key == Qt::Key_Left     ? -1
+                         : key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                                                                       : 0;
         if (step == 0 || !group()) {
             QRadioButton::keyPressEvent(event);
             return;
@@ -98,6 +104,12 @@ protected:
                 return;
             }
         }
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (!refuseModifiedPress(this, event))
+            QRadioButton::keyReleaseEvent(event);
     }
 
     // Qt makes the colour that had the focus last the group's Tab stop; once the focus leaves

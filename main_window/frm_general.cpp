@@ -78,15 +78,18 @@ std::array<QPolygonF, 2> focusArrows(const QRect& frame)
                       QPointF(right + kFocusArrowLength, frame.bottom() + 1)}};
 }
 
+QString colourName(int code)
+{
+    return code >= 0 && code < kColourCount ? QString::fromUtf8(colourCode(code).name)
+                                            : QString::fromUtf8(kBandUnknownColour).arg(code);
+}
+
 // Names a band after its number and colour, for assistive technology and in its tooltip, so that
 // the colour can be learnt without telling the colours apart on the picture. Renamed only when
 // the colour changed, so that a screen reader hears of just that band.
 void nameBand(BandPicture* picture, int band, int code)
 {
-    const QString colour = code >= 0 && code < kColourCount
-                               ? QString::fromUtf8(colourCode(code).name)
-                               : QString::fromUtf8(kBandUnknownColour).arg(code);
-    const QString name = QString::fromUtf8(kBandAccessibleName).arg(band).arg(colour);
+    const QString name = QString::fromUtf8(kBandAccessibleName).arg(band).arg(colourName(code));
     if (picture->accessibleName() == name)
         return;
     picture->setAccessibleName(name);
@@ -94,7 +97,8 @@ void nameBand(BandPicture* picture, int band, int code)
 }
 
 // A command button that Enter presses as Space does, as command buttons do on the desktop the
-// program was designed for. With Ctrl, Alt, Shift or Meta, Enter is some other command.
+// program was designed for; with a modifier neither is a press. The arrow keys do nothing on it:
+// Tab moves between the controls.
 class CommandButton : public QPushButton
 {
 public:
@@ -103,11 +107,28 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if (refuseModifiedPress(this, event))
+            return;
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
             click();
-        else
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            event->ignore();
+            return;
+        default:
             QPushButton::keyPressEvent(event);
+        }
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (!refuseModifiedPress(this, event))
+            QPushButton::keyReleaseEvent(event);
     }
 };
 
@@ -188,6 +209,8 @@ void FrmGeneral::createControls()
         const auto index = static_cast<std::int16_t>(band);
         connect(frame->picture(), &BandPicture::clicked, this,
                 HandlerGuard::guarded([this, index] { picLineColor_Click(index); }));
+        connect(frame->picture(), &BandPicture::stepped, this,
+                HandlerGuard::guarded([this, band](int step) { selectBandByKey(band + step); }));
         picLine.add(band, frame);
         picLineColor.add(band, frame->picture());
     }
@@ -254,6 +277,8 @@ void FrmGeneral::Form_Load()
     ShowLines();
     picLineColor_Click(state_.CurLine);
     ShowResistance();
+    // A screen reader reads the first result with the window.
+    toldResult_ = shownResult();
 }
 
 void FrmGeneral::picLineColor_Click(std::int16_t Index)
@@ -262,6 +287,7 @@ void FrmGeneral::picLineColor_Click(std::int16_t Index)
     ShowCurrentLine();
     // Digit and multiplier bands take codes 0..9, the tolerance band silver and gold.
     Picture1->offer([this](int code) { return isOfferedForBand(code, state_.CurLine); });
+    tell(picLineColor[state_.CurLine]->accessibleName(), false);
 }
 
 void FrmGeneral::swcColor_Click(std::int16_t Index)
@@ -269,12 +295,23 @@ void FrmGeneral::swcColor_Click(std::int16_t Index)
     state_.setColour(Index);
     ShowLines();
     ShowResistance();
+    tell(colourName(Index), true);
 }
 
 void FrmGeneral::btnLimit_Click(std::int16_t Index)
 {
     state_.setUnit(Index);
     ShowResistance();
+    tell({}, false);
+}
+
+void FrmGeneral::selectBandByKey(int band)
+{
+    if (band < 1 || band > kBandCount)
+        return;
+    // Selected before it takes the focus, so that a screen reader meets it selected.
+    picLineColor[band]->click();
+    picLineColor[band]->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmGeneral::BtnExit_Click()
@@ -308,13 +345,22 @@ void FrmGeneral::ShowResistance()
     setValueText(QString::fromStdString(texts.value));
     lblLimit->setText(QString::fromStdString(texts.unitAndTolerance));
     lblResistor->setToolTip(QString::fromStdString(texts.toleranceRange));
+}
 
-    // A screen reader does not read labels without the focus: a new result is announced, in the
-    // words the window shows, once the window is up.
-    const QString result = lblResistor->text().trimmed() + QLatin1Char(' ') + lblLimit->text();
-    if (result != spokenResult_ && isVisible())
-        announcer_->announce(result);
-    spokenResult_ = result;
+QString FrmGeneral::shownResult() const
+{
+    return lblResistor->text().trimmed() + QLatin1Char(' ') + lblLimit->text();
+}
+
+void FrmGeneral::tell(const QString& chosen, bool withResult)
+{
+    // A screen reader does not read labels without the focus: what a handler chose is told, with
+    // the result in the words the window shows when it changed or a colour was chosen.
+    const QString result = shownResult();
+    const bool changed = result != toldResult_;
+    toldResult_ = result;
+    if (isVisible())
+        announcer_->announce(chosen, withResult || changed ? result : QString());
 }
 
 void FrmGeneral::setValueText(const QString& text)

@@ -62,12 +62,18 @@ private:
 
     void centreOnScreen();
     void setValueText(const QString& text);
+    // The band before or after the one with the focus, chosen by an arrow key; none past the ends.
+    void selectBandByKey(int band);
+    // The result as the value labels show it, and its telling to a screen reader with what a
+    // handler chose.
+    QString shownResult() const;
+    void tell(const QString& chosen, bool withResult);
 
     BandState state_;
     QPixmap background_;
     bool recentreWhenFrameKnown_ = false;
     Announcer* announcer_ = nullptr;
-    QString spokenResult_; // the result a screen reader last heard of, or is to hear of
+    QString toldResult_; // the result a screen reader last heard of, or is to hear of
 
     ButtonArray<QPushButton> btnLimit; // by the units' powers of ten
     QPushButton* BtnExit = nullptr;

@@ -15,8 +15,6 @@ namespace
 {
 
 const char kBandsName[] = "Полосы резистора";
-// The notification by which a new result is told where Qt has no announcements.
-const char kNoticeName[] = "resultNotice";
 
 QAccessibleInterface* windowInterfaceOf(QWidget* widget);
 QAccessibleInterface* bandsOf(QWidget* window);
@@ -266,8 +264,6 @@ QAccessibleInterface* frmGeneralAccessibleFactory(const QString& className, QObj
         return nullptr;
     if (className == QLatin1String("ColourPanel"))
         return new ColourPanelAccessible(widget);
-    if (object->objectName() == QLatin1String(kNoticeName))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
     // The panel's one label is its heading.
     if (className == QLatin1String("QLabel") && qobject_cast<ColourPanel*>(object->parent()))
         return new HeadingAccessible(static_cast<QLabel*>(object));

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window_rules.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStyleHints>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -95,4 +98,74 @@ private:
 void keepFixedSize(QWidget* window)
 {
     window->installEventFilter(new FixedSizeKeeper(window));
+}
+
+bool refuseModifiedPress(QAbstractButton* button, QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool space = key == Qt::Key_Space || key == Qt::Key_Select;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!(space || enter) || (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        return false;
+    if (event->type() == QEvent::KeyRelease && space && button->isDown())
+        button->setDown(false);
+    event->ignore();
+    return true;
+}
+
+namespace
+{
+
+// Swallows the rest of a double click (see swallowRestOfDoubleClick). It goes by the events'
+// own timestamps, so that a click that waited in the queue while the new window was being made
+// is judged by when it was made, and leaves once a later press has come or the time is long past.
+class DoubleClickRest : public QObject
+{
+public:
+    explicit DoubleClickRest(quint64 dismissedAt) : QObject(qApp), dismissedAt_(dismissedAt)
+    {
+        qApp->installEventFilter(this);
+        // Events made within the interval are delivered long before this.
+        QTimer::singleShot(4 * interval() + 1000, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->timestamp() - dismissedAt_ <= quint64(interval())) {
+                swallowed_ |= mouse->button();
+                return true;
+            }
+            if (!swallowed_)
+                deleteLater();
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!(swallowed_ & mouse->button()))
+                return false;
+            swallowed_ &= ~mouse->button();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    static int interval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+
+    quint64 dismissedAt_;
+    Qt::MouseButtons swallowed_;
+};
+
+} // namespace
+
+void swallowRestOfDoubleClick(quint64 dismissedAt)
+{
+    new DoubleClickRest(dismissedAt);
 }

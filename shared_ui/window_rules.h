@@ -8,7 +8,9 @@
 #include <QRect>
 #include <QSize>
 
+class QAbstractButton;
 class QEvent;
+class QKeyEvent;
 class QWidget;
 
 // Where a window of the given outer size (title bar and borders included) goes on a screen:
@@ -44,3 +46,16 @@ public:
 private:
     bool pressed_ = false;
 };
+
+// Space and Enter press a button only on their own: with Ctrl, Alt, Shift or Meta they are some
+// other command (the keypad's own modifier does not count). Call from a button's key handlers
+// before its own handling: true when the key was such a modified press or release, which the
+// button then leaves to its window (a release also lets go of a button held down by Space).
+bool refuseModifiedPress(QAbstractButton* button, QKeyEvent* event);
+
+// The first click of a double click can dismiss a window (the splash window goes at a click);
+// the rest of it must not act on the window that then appears under the pointer. Call with the
+// timestamp of the release that dismissed it: for the desktop's double-click interval from then,
+// presses and double clicks, and the releases that end them, are swallowed, whichever window
+// they reach.
+void swallowRestOfDoubleClick(quint64 dismissedAt);

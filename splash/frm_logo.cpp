@@ -74,8 +74,11 @@ void FrmLogo::mousePressEvent(QMouseEvent* event)
 
 void FrmLogo::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (click_.release(event, rect()))
-        HandlerGuard::run([this] { Form_Click(); });
+    if (!click_.release(event, rect()))
+        return;
+    HandlerGuard::run([this] { Form_Click(); });
+    // The second click of a double click would land on the main window, now under the pointer.
+    swallowRestOfDoubleClick(event->timestamp());
 }
 
 void FrmLogo::keyPressEvent(QKeyEvent* event)

@@ -29,8 +29,7 @@ QAccessibleInterface* accessible(const FrmGeneral* window, const QString& name)
 }
 
 // The results a screen reader is told of, in order, however the toolkit tells them: an
-// announcement (Qt 6.8 and newer); else a notification shown, or the description of the control
-// that takes the focus (the Orca test checks that it is spoken with the control).
+// announcement (Qt 6.8 and newer), else a notification shown.
 QStringList toldResults;
 void recordToldResult(QAccessibleEvent* event)
 {
@@ -45,9 +44,19 @@ void recordToldResult(QAccessibleEvent* event)
     const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(event->object());
     if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
         toldResults << iface->text(QAccessible::Name);
-    if (event->type() == QAccessible::DescriptionChanged &&
-        widget->accessibleDescription().contains(QStringLiteral("Om ±")))
-        toldResults << widget->accessibleDescription();
+#endif
+}
+
+// What is told of a change a key made, given what a pointer's change tells. Qt 6.8's
+// announcement waits for the reader, which has just said the choice the key made: only the
+// result is told. Older Qt's notification cuts the reader off, so it names the choice too.
+QString toldAfterKey(const QString& toldAfterPointer)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return toldAfterPointer.contains(QStringLiteral("Om ±")) ? toldAfterPointer.section(": ", -1)
+                                                             : QString();
+#else
+    return toldAfterPointer;
 #endif
 }
 
@@ -165,6 +174,19 @@ void TestKeyboardAndAccessibility::keyboardWalk_data()
                        "picLineColor_2", "picLineColor_3", "picLineColor_4", "swcColor_2",
                        "swcColor_1"}
         << QList<int>{6, 1, 5, 11} << 2;
+    // The arrows select among the four bands and stop at the first and the last.
+    QTest::newRow("arrows among the bands")
+        << QStringList{"Up", "Down", "Right", "Down", "Down", "Left", "Up"}
+        << QStringList{"picLineColor_1", "picLineColor_2", "picLineColor_3", "picLineColor_4",
+                       "picLineColor_4", "picLineColor_3", "picLineColor_2"}
+        << start << 2;
+    // On the command buttons the arrows do nothing: Tab moves between controls.
+    QTest::newRow("arrows on the buttons")
+        << QStringList{"Shift+Tab", "Up",        "Down",      "Left",      "Right",
+                       "Shift+Tab", "Shift+Tab", "Shift+Tab", "Down",      "Right"}
+        << QStringList{"btnLimit_6", "btnLimit_6", "btnLimit_6", "btnLimit_6", "btnLimit_6",
+                       "btnLimit_3", "btnLimit_0", "BtnExit",    "BtnExit",    "BtnExit"}
+        << start << 1;
 }
 
 void TestKeyboardAndAccessibility::keyboardWalk()
@@ -357,10 +379,19 @@ void TestKeyboardAndAccessibility::enterAndSpacePressCommandButtons_data()
     QTest::newRow("keypad Enter on mOm")
         << "btnLimit_6" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << " 6.2"
         << "mOm ±5%";
-    QTest::newRow("Ctrl+Enter is another command")
-        << "btnLimit_0" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier)
-        << " 6200"
-        << "kOm ±5%";
+    // With a modifier, Space and Enter are other commands, on the exit button too.
+    for (const auto& [button, buttonName] :
+         {std::pair{"btnLimit_0", "Om"}, {"btnLimit_6", "mOm"}, {"BtnExit", "Выход"}})
+        for (const auto& [key, keyName] :
+             {std::pair{Qt::Key_Space, "Space"}, {Qt::Key_Return, "Enter"}})
+            for (const auto& [modifiers, modifierName] :
+                 {std::pair{Qt::KeyboardModifiers(Qt::ControlModifier), "Ctrl"},
+                  {Qt::KeyboardModifiers(Qt::ShiftModifier), "Shift"},
+                  {Qt::KeyboardModifiers(Qt::AltModifier), "Alt"},
+                  {Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift"}})
+                QTest::addRow("%s+%s on %s", modifierName, keyName, buttonName)
+                    << button << int(key) << modifiers << " 6200"
+                    << "kOm ±5%";
 }
 
 void TestKeyboardAndAccessibility::enterAndSpacePressCommandButtons()
@@ -375,6 +406,12 @@ void TestKeyboardAndAccessibility::enterAndSpacePressCommandButtons()
     QTest::keyClick(button, Qt::Key(key), modifiers);
     QCOMPARE(control<QLabel>(window, "lblResistor")->text(), value);
     QCOMPARE(control<QLabel>(window, "lblLimit")->text(), unit);
+    QVERIFY2(window->isVisible(), "the exit button was pressed");
+    // Nor does a Space pressed alone press the button if it is let go with a modifier.
+    QTest::keyPress(button, Qt::Key_Space);
+    QTest::keyRelease(button, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(control<QLabel>(window, "lblResistor")->text(), value);
+    QVERIFY(window->isVisible());
 }
 
 void TestKeyboardAndAccessibility::controlsAreNamedForScreenReaders_data()
@@ -496,24 +533,31 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange_data()
     QTest::addColumn<QStringList>("told");
     const QString toggle = QAccessibleActionInterface::toggleAction();
     const QString press = QAccessibleActionInterface::pressAction();
+    // What was chosen is named before the result, unless a key chose it and the reader, having
+    // just said it, is left to finish first (see toldAfterKey).
     QTest::newRow("colour clicked")
-        << 1 << QStringList{"swcColor_7 click"} << QStringList{"7200 kOm ±5%"};
+        << 1 << QStringList{"swcColor_7 click"} << QStringList{"Сиреневый: 7200 kOm ±5%"};
     QTest::newRow("arrow in the colour list")
-        << 1 << QStringList{"swcColor_6 Down"} << QStringList{"7200 kOm ±5%"};
+        << 1 << QStringList{"swcColor_6 Down"} << QStringList{"Сиреневый: 7200 kOm ±5%"};
     QTest::newRow("colour toggled by assistive technology")
-        << 4 << QStringList{"swcColor_10 " + toggle} << QStringList{"6200 kOm ±10%"};
+        << 4 << QStringList{"swcColor_10 " + toggle} << QStringList{"Серебристый: 6200 kOm ±10%"};
     QTest::newRow("unit clicked") << 1 << QStringList{"btnLimit_0 click"}
                                   << QStringList{"6200000 Om ±5%"};
     QTest::newRow("Space on a unit")
         << 1 << QStringList{"btnLimit_6 Space"} << QStringList{"6.2 mOm ±5%"};
     QTest::newRow("unit pressed by assistive technology")
         << 1 << QStringList{"btnLimit_6 " + press} << QStringList{"6.2 mOm ±5%"};
-    // The colour that got the focus with a result does not go on telling it.
     QTest::newRow("arrow, then a unit pressed by assistive technology")
         << 1 << QStringList{"swcColor_6 Down", "btnLimit_0 " + press}
-        << QStringList{"7200 kOm ±5%", "7200000 Om ±5%"};
+        << QStringList{"Сиреневый: 7200 kOm ±5%", "7200000 Om ±5%"};
+    // A band chosen changes no result: the band is named.
+    QTest::newRow("band clicked")
+        << 1 << QStringList{"picLineColor_3 click"} << QStringList{"Полоса 3: Зеленый"};
+    QTest::newRow("band chosen by Space")
+        << 1 << QStringList{"picLineColor_3 Space"} << QStringList{"Полоса 3: Зеленый"};
+    QTest::newRow("band chosen by an arrow")
+        << 1 << QStringList{"picLineColor_1 Down"} << QStringList{"Полоса 2: Красный"};
     // Nothing changes: nothing to tell.
-    QTest::newRow("band selected") << 1 << QStringList{"picLineColor_3 click"} << QStringList{};
     QTest::newRow("the unit shown") << 1 << QStringList{"btnLimit_3 click"} << QStringList{};
 }
 
@@ -527,6 +571,10 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange()
     toldResults.clear();
     deliverAccessibilityEventsTo(recordToldResult);
     const QMap<QString, Qt::Key> keys{{"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}};
+    for (int i = 0; i < steps.size(); ++i)
+        if (keys.contains(steps[i].section(' ', 1)))
+            told[i] = toldAfterKey(told[i]);
+    told.removeAll(QString());
     for (const QString& step : steps) {
         const QString name = step.section(' ', 0, 0), how = step.section(' ', 1);
         auto* target = control<QWidget>(window, name);
@@ -545,12 +593,11 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange()
         QTest::qWait(0);
     }
     QCOMPARE(toldResults, told);
-    // Once the change has been told, no control tells an earlier result.
-    const QString now = control<QLabel>(window, "lblResistor")->text().trimmed() + ' ' +
-                        control<QLabel>(window, "lblLimit")->text();
+    // No control is made to carry a result in its description: not every reader speaks a
+    // changed description (Orca 43 fails on Qt 6.4's), and one left there would go stale.
     for (const QWidget* widget : window->findChildren<QWidget*>())
-        if (widget->accessibleDescription().contains(QStringLiteral("Om ±")))
-            QCOMPARE(widget->accessibleDescription(), now);
+        QVERIFY2(!widget->accessibleDescription().contains(QStringLiteral("Om ±")),
+                 qPrintable(widget->objectName()));
 }
 
 void TestKeyboardAndAccessibility::bandNameFollowsItsColourAndIsAnnounced()

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <functional>
@@ -42,23 +43,6 @@ Shown shown(const FrmGeneral& window)
 QList<int> lineColours(const BandState& state)
 {
     return QList<int>(state.LineColor.begin(), state.LineColor.end());
-}
-
-// Runs `look` once the splash window is shown (it runs a modal loop of its own), then clicks it.
-void whenSplashShown(std::function<void()> look)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, look] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("FrmLogo") && w->isVisible()) {
-                poll->deleteLater();
-                look();
-                QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(100, 100));
-                return;
-            }
-        }
-    });
-    poll->start(5);
 }
 
 // Whether the program's fonts are registered: in this process, only it registers any.
@@ -113,6 +97,8 @@ private slots:
     void valueLabelsLetTheBackgroundThrough_data();
     void valueLabelsLetTheBackgroundThrough();
     void colourPanelCoversTheBackground();
+    void doubleClickOnTheSplashStopsThere_data();
+    void doubleClickOnTheSplashStopsThere();
 };
 
 // Runs first: the fonts are registered once per process.
@@ -125,12 +111,13 @@ void TestStartUp::stateAndDisplayOnlyAfterTheSplash()
     bool visibleDuringSplash = true;
     BandState stateDuringSplash;
     Shown shownDuringSplash;
-    whenSplashShown([&] {
+    whenSplashShown([&](QWidget* splash) {
         QVERIFY(QTest::qWaitFor([&] { return splashPaint.painted; }));
         splashSeen = true;
         visibleDuringSplash = window.isVisible();
         stateDuringSplash = window.bandState();
         shownDuringSplash = shown(window);
+        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
     });
     window.loadAndShow();
 
@@ -242,6 +229,53 @@ void TestStartUp::colourPanelCoversTheBackground()
     }
     // The check means something only where the background itself is not the panel's colour.
     QVERIFY(differsFromBackground > bare.width() * bare.height() / 2);
+}
+
+void TestStartUp::doubleClickOnTheSplashStopsThere_data()
+{
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::addColumn<int>("after");     // ms from the release that closed the splash to the press
+    QTest::addColumn<bool>("chooses"); // whether that click chooses the colour under it
+    QTest::newRow("double click, 120 ms") << 120 << false;
+    QTest::newRow("double click, 250 ms") << 250 << false;
+    QTest::newRow("at the end of the interval") << interval << false;
+    QTest::newRow("a click of its own") << interval + 100 << true;
+}
+
+// The first click of a double click closes the splash; the second lands on the main window, now
+// under the pointer, and must not act there.
+void TestStartUp::doubleClickOnTheSplashStopsThere()
+{
+    QFETCH(int, after);
+    QFETCH(bool, chooses);
+    // Mouse events as the window system makes them, with their timestamps.
+    const auto send = [](QWidget* target, QEvent::Type type, QPoint pos, quint64 at) {
+        QMouseEvent event(type, pos, target->mapToGlobal(pos), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+        event.setTimestamp(at);
+        QApplication::sendEvent(target, &event);
+    };
+    constexpr quint64 kClosedAt = 1'000'000;
+    FrmGeneral window;
+    whenSplashShown([&](QWidget* splash) {
+        send(splash, QEvent::MouseButtonPress, QPoint(100, 100), kClosedAt - 60);
+        send(splash, QEvent::MouseButtonRelease, QPoint(100, 100), kClosedAt);
+    });
+    window.loadAndShow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto* green = control<QWidget>(&window, "swcColor_5");
+    const QPoint at(8, green->height() / 2);
+    send(green, QEvent::MouseButtonPress, at, kClosedAt + quint64(after));
+    send(green, QEvent::MouseButtonDblClick, at, kClosedAt + quint64(after));
+    send(green, QEvent::MouseButtonRelease, at, kClosedAt + quint64(after) + 60);
+    QCOMPARE(window.bandState().LineColor[1], std::int16_t(chooses ? 5 : 6));
+
+    // Whatever came before, a later click is a click.
+    auto* red = control<QWidget>(&window, "swcColor_2");
+    send(red, QEvent::MouseButtonPress, at, kClosedAt + 5000);
+    send(red, QEvent::MouseButtonRelease, at, kClosedAt + 5060);
+    QCOMPARE(window.bandState().LineColor[1], std::int16_t(2));
 }
 
 QTEST_MAIN(TestStartUp)

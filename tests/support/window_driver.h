@@ -20,6 +20,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <array>
+#include <functional>
 
 // What tests reach inside the main window: states that no click can produce.
 class FrmGeneralTestAccess
@@ -54,20 +55,27 @@ inline void clickThroughWindow(QWidget* target, QPoint pos = {})
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, pos));
 }
 
-// Clicks the splash window as soon as it is shown (it runs a modal loop of its own).
-inline void clickSplashWhenShown()
+// Runs `act` with the splash window once it is shown (it runs a modal loop of its own).
+inline void whenSplashShown(std::function<void(QWidget* splash)> act)
 {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("FrmLogo") && w->isVisible()) {
-                QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(100, 100));
                 poll->deleteLater();
+                act(w);
                 return;
             }
         }
     });
     poll->start(5);
+}
+
+// Clicks the splash window away as soon as it is shown.
+inline void clickSplashWhenShown()
+{
+    whenSplashShown(
+        [](QWidget* splash) { QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100)); });
 }
 
 // Loads and shows the main window as the program does, clicking its splash away as soon as it is
