@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -49,7 +50,9 @@ BandPicture::BandPicture(std::shared_ptr<pictures::SharedPicture> strip, QWidget
     : QAbstractButton(frame), strip_(std::move(strip))
 {
     setGeometry(QRect(QPoint(0, 0), pixelSize(kPicLineColorWidth, kPicLineColorHeight)));
-    setFocusPolicy(Qt::StrongFocus);
+    // A click gives the band the focus once it is selected (see mouseReleaseEvent), not when the
+    // button goes down, so that a screen reader meets the band selected, not about to be.
+    setFocusPolicy(Qt::TabFocus);
     setCheckable(true);
 }
 
@@ -160,4 +163,12 @@ void BandPicture::keyReleaseEvent(QKeyEvent* event)
 {
     if (!refuseModifiedPress(this, event))
         QAbstractButton::keyReleaseEvent(event);
+}
+
+void BandPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool clicked = isDown() && hitButton(event->position().toPoint());
+    QAbstractButton::mouseReleaseEvent(event);
+    if (clicked)
+        setFocus(Qt::MouseFocusReason);
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -34,13 +35,14 @@ const char kPanelAccessibleName[] = "Цвет выбранной полосы: �
 // The heading's caption says "Метка"; its description names the band as the bands are named.
 const char kHeadingAccessibleDescription[] = "Редактируемая полоса: Полоса %1";
 
-// The colour list is one Tab stop, at the checked colour. A click still gives any colour the
-// focus.
+// The colour list is one Tab stop, at the checked colour. A click gives the colour it chose the
+// focus once it is checked (see ColourButton::mouseReleaseEvent), not when the button goes down,
+// so that a screen reader meets the colour chosen, not one about to be.
 void makeCheckedColourTheStop(const QButtonGroup* colours)
 {
     for (QAbstractButton* colour : colours->buttons())
         colour->setFocusPolicy(colour == colours->checkedButton() ? Qt::StrongFocus
-                                                                  : Qt::ClickFocus);
+                                                                  : Qt::NoFocus);
 }
 
 // A colour option button takes a click anywhere in its rectangle, not only on its circle and
@@ -112,6 +114,14 @@ protected:
             QRadioButton::keyReleaseEvent(event);
     }
 
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool clicked = isDown() && hitButton(event->position().toPoint());
+        QRadioButton::mouseReleaseEvent(event);
+        if (clicked && isChecked())
+            setFocus(Qt::MouseFocusReason);
+    }
+
     // Qt makes the colour that had the focus last the group's Tab stop; once the focus leaves
     // it, the stop goes back to the checked colour.
     void focusOutEvent(QFocusEvent* event) override
@@ -158,7 +168,9 @@ ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent)
     }
     colours_ = ButtonArray<QRadioButton>(group);
     colours_[0]->setChecked(true);
-    makeCheckedColourTheStop(group);
+    // Every colour takes the focus until the window has put them all in its Tab order (Qt leaves
+    // a control that takes no focus out of it); the first colour checked or offered makes the
+    // checked one the only stop.
 
     // Whatever checks a colour chooses it: a click, an arrow key, or a screen reader's or switch
     // device's toggle action, which checks the button without clicking it. The panel's own

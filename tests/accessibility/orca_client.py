@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Runs the program under the Orca screen reader and checks what a blind user hears during a
-keyboard run: every band a radio button of a group of four, the band named when the focus enters
-the colour list, and the result, once, after each change of a colour or of the unit.
+keyboard run with two clicks in it: every band a radio button of a group of four, the band named
+when the focus enters the colour list, and the result, once, after each change of a colour or of
+the unit, a click heard as a key is: what was chosen, selected, then the result.
 
 Usage: orca_client.py PROGRAM
 Runs inside a D-Bus session with the AT-SPI bus on, on a display with a window manager
@@ -17,6 +18,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import design  # noqa: E402  (found through the path above)
 
 # Bounds on waits for what Orca says; a loaded machine (a sanitizer build beside other work)
 # needs many seconds for what takes a fraction of one on an idle one.
@@ -105,6 +109,18 @@ def window(pid, title=None):
     return found[0] if found else None
 
 
+def click_point(name):
+    """Where a click on a control lands, in the main window: a colour next to its circle, a band
+    in the middle of its frame."""
+    container, left, top, width, height = design.DESIGN[name].split()
+    x, y = int(left), int(top)
+    if container != "FrmGeneral":
+        _, cx, cy, _, _ = design.DESIGN[container].split()
+        border = design.numbers("PICTURE1_BORDER")[0]
+        x, y = x + int(cx) + border, y + int(cy) + border
+    return (x + 8 if name.startswith("swc") else x + int(width) // 2), y + int(height) // 2
+
+
 def main():
     scratch = tempfile.mkdtemp()
     orca = Orca(scratch)
@@ -151,15 +167,24 @@ def run(orca, pid):
         ("Tab", ["Полоса 2", "Красный"], ["6200"]),
         ("Down", ["Оранжевый", "6300 kOm ±5%"], []),
         ("Down", ["Желтый", "6400 kOm ±5%"], []),
+        # A click selects, and is heard selecting, never as "not selected" on the way.
+        ("click picLine_3", ["Полоса 3: Зеленый", "selected"], ["not selected", "Om ±"]),
+        ("click swcColor_3", ["Оранжевый", "selected", "Оранжевый: 64 kOm ±5%"],
+         ["not selected"]),
         ("Tab", ["Выход"], []),
         ("Tab", ["Om"], []),
-        ("space", ["6400000 Om ±5%"], []),
+        ("space", ["64000 Om ±5%"], []),
         ("Tab", ["kOm"], []),
-        ("Return", ["6400 kOm ±5%"], []),
+        ("Return", ["64 kOm ±5%"], []),
     ]
     for key, expected, unexpected in steps:
         before = len(orca.speech())
-        subprocess.run(["xdotool", "key", key], check=True)
+        if key.startswith("click "):
+            x, y = click_point(key.split()[1])
+            subprocess.run(["xdotool", "mousemove", "--window", main_window, str(x), str(y),
+                            "click", "1"], check=True)
+        else:
+            subprocess.run(["xdotool", "key", key], check=True)
 
         def heard():
             return orca.speech()[before:]

@@ -17,10 +17,16 @@ namespace
 {
 
 QList<QPair<QString, QAccessible::Event>> accessibilityEvents;
+QStringList focusedUnchecked; // radio buttons a screen reader met not selected
 void recordEvent(QAccessibleEvent* event)
 {
-    if (event->object())
-        accessibilityEvents.append({event->object()->objectName(), event->type()});
+    if (!event->object())
+        return;
+    accessibilityEvents.append({event->object()->objectName(), event->type()});
+    if (event->type() == QAccessible::Focus)
+        if (const QAccessibleInterface* iface = event->accessibleInterface();
+            iface && iface->role() == QAccessible::RadioButton && !iface->state().checked)
+            focusedUnchecked << event->object()->objectName();
 }
 
 QAccessibleInterface* accessible(const FrmGeneral* window, const QString& name)
@@ -569,6 +575,7 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange()
     window->picLineColor_Click(std::int16_t(band));
     QTest::qWait(0);
     toldResults.clear();
+    focusedUnchecked.clear();
     deliverAccessibilityEventsTo(recordToldResult);
     const QMap<QString, Qt::Key> keys{{"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}};
     for (int i = 0; i < steps.size(); ++i)
@@ -583,6 +590,7 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange()
             clickThroughWindow(target, QPoint(8, target->height() / 2));
         } else if (keys.contains(how)) {
             target->setFocus(Qt::TabFocusReason);
+            focusedUnchecked.removeAll(name); // met before the key chose it
             QTest::keyClick(target, keys[how]);
         } else {
             accessible(window, name)->actionInterface()->doAction(how);
@@ -593,6 +601,8 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange()
         QTest::qWait(0);
     }
     QCOMPARE(toldResults, told);
+    // A colour or band clicked is met by the reader as chosen, not as it was when pressed.
+    QCOMPARE(focusedUnchecked, QStringList());
     // No control is made to carry a result in its description: not every reader speaks a
     // changed description (Orca 43 fails on Qt 6.4's), and one left there would go stale.
     for (const QWidget* widget : window->findChildren<QWidget*>())
