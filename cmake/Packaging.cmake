@@ -35,6 +35,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # dpkg-shlibdeps (package dpkg-dev, with `file`) works out the Qt and C++ runtime packages from
 # the executable; the platform plugins come with libqt6gui6, one of them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Those name only the X11 platform (in libqt6gui6): on a Wayland desktop without XWayland the
+# window needs Qt's Wayland platform, which Debian's own Qt programs recommend too.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The control files with the permissions Debian's policy gives them, whatever the umask.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The copyright file, the changelog and the manual page are installed by packaging/.

@@ -60,6 +60,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 'libqt6core6(t64)?' 'libstdc\+\+6' libc6; do
     [[ ", $depends," =~ ,\ $needed[\ ,] ]] || fail "Depends lacks $needed: '$depends'"
 done
+# A Wayland desktop without XWayland needs Qt's Wayland platform.
+[[ ", $(dpkg-deb -f "$deb" Recommends)," =~ ,\ qt6-wayland[\ ,] ]] ||
+    fail "Recommends lacks qt6-wayland: '$(dpkg-deb -f "$deb" Recommends)'"
 
 # Root's files; folders and the executable 0755, everything else 0644.
 listing=$(dpkg-deb -c "$deb")
