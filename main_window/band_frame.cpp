@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "band_frame.h"
 
+#include "colour_code.h"
 #include "frm_general_layout.h"
 #include "pictures.h"
 #include "run_time_error.h"
 #include "window_rules.h"
 
-#include <QAccessible>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +20,31 @@
 
 using namespace FrmGeneralLayout;
 
-BandFrame::BandFrame(int band, std::shared_ptr<pictures::SharedPicture> strip, QWidget* parent)
-    : QWidget(parent), picture_(new BandPicture(std::move(strip), this))
+namespace
+{
+
+const char kBandsName[] = "Полосы резистора";
+const char kBandDescription[] = "Щелчок, пробел или Enter выбирает эту полосу для изменения цвета";
+
+QRect frameRect(int band)
+{
+    return pixelRect({kPicLineLeft, kPicLineTops[static_cast<std::size_t>(band)], kPicLineWidth,
+                      kPicLineHeight});
+}
+
+} // namespace
+
+BandFrame::BandFrame(int band, std::shared_ptr<pictures::SharedPicture> strip, QWidget* group)
+    : QRadioButton(group), strip_(std::move(strip))
 {
     setObjectName(QStringLiteral("picLine_%1").arg(band));
-    picture_->setObjectName(QStringLiteral("picLineColor_%1").arg(band));
-    setGeometry(pixelRect({kPicLineLeft, kPicLineTops[static_cast<std::size_t>(band)],
-                           kPicLineWidth, kPicLineHeight}));
+    setAccessibleDescription(QString::fromUtf8(kBandDescription));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+    // A click gives the band the focus once it is selected (see mouseReleaseEvent), not when the
+    // button goes down, so that a screen reader meets the band selected, not about to be.
+    setFocusPolicy(Qt::TabFocus);
+    setPictureTop(0);
 }
 
 void BandFrame::setPictureTop(float units)
@@ -35,45 +53,28 @@ void BandFrame::setPictureTop(float units)
     // A top that no widget coordinate can hold is refused like any impossible move.
     if (!(std::fabs(pixels) <= 1e6))
         throw RunTimeError(RunTimeError::Kind::Overflow);
-    picture_->move(0, static_cast<int>(pixels));
-    // Assistive technology learns where the band's cell now is.
-    QAccessibleEvent moved(picture_, QAccessible::LocationChanged);
-    QAccessible::updateAccessibility(&moved);
+    stripPlace_ = QRect(QPoint(0, static_cast<int>(pixels)),
+                        pixelSize(kPicLineColorWidth, kPicLineColorHeight));
+    update();
 }
 
 bool BandFrame::showsFocusCue() const
 {
-    return picture_->hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-BandPicture::BandPicture(std::shared_ptr<pictures::SharedPicture> strip, QWidget* frame)
-    : QAbstractButton(frame), strip_(std::move(strip))
+bool BandFrame::hitButton(const QPoint& pos) const
 {
-    setGeometry(QRect(QPoint(0, 0), pixelSize(kPicLineColorWidth, kPicLineColorHeight)));
-    // A click gives the band the focus once it is selected (see mouseReleaseEvent), not when the
-    // button goes down, so that a screen reader meets the band selected, not about to be.
-    setFocusPolicy(Qt::TabFocus);
-    setCheckable(true);
+    return visibleStrip().contains(pos);
 }
 
-QRect BandPicture::visibleCell() const
-{
-    return rect() & QRect(-pos(), parentWidget()->size());
-}
-
-bool BandPicture::hitButton(const QPoint& pos) const
-{
-    return visibleCell().contains(pos);
-}
-
-void BandPicture::paintEvent(QPaintEvent*)
+void BandFrame::paintEvent(QPaintEvent*)
 {
     // Only the part of the strip inside the frame is painted, scaled here to the device pixels
-    // it covers and then drawn one to one. Moving a fully painted strip under the frame's clip,
-    // or leaving the scaling of a source rectangle to the paint engine, lets rows of the
-    // neighbouring cell show or outline columns drop out at fractional scale factors,
-    // differently from one Qt release to the next.
-    const QRect visible = visibleCell();
+    // it covers and then drawn one to one. Leaving the scaling of a source rectangle to the
+    // paint engine lets rows of the neighbouring cell show or outline columns drop out at
+    // fractional scale factors, differently from one Qt release to the next.
+    const QRect visible = visibleStrip();
     if (visible.isEmpty())
         return;
     const QPixmap& strip = strip_->suited(devicePixelRatioF());
@@ -84,10 +85,10 @@ void BandPicture::paintEvent(QPaintEvent*)
                        QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
     if (device.isEmpty())
         return;
-    if (scaled_.isNull() || visible != scaledVisible_ || device != scaledDevice_ ||
+    if (scaled_.isNull() || stripPlace_ != scaledPlace_ || device != scaledDevice_ ||
         strip.cacheKey() != scaledStrip_) {
-        scaled_ = scaledCell(strip, visible, device, toDevice);
-        scaledVisible_ = visible;
+        scaled_ = scaledCell(strip, device, toDevice);
+        scaledPlace_ = stripPlace_;
         scaledDevice_ = device;
         scaledStrip_ = strip.cacheKey();
     }
@@ -96,14 +97,16 @@ void BandPicture::paintEvent(QPaintEvent*)
     painter.drawImage(device.topLeft(), scaled_);
 }
 
-QImage BandPicture::scaledCell(const QPixmap& strip, const QRect& visible, const QRect& device,
-                               const QTransform& toDevice)
+QImage BandFrame::scaledCell(const QPixmap& strip, const QRect& device,
+                             const QTransform& toDevice) const
 {
+    const QRect visible = visibleStrip();
+    const QRect inStrip = visible.translated(-stripPlace_.topLeft());
     const qreal ratio = strip.devicePixelRatio();
     const QImage source =
         strip
-            .copy(QRect(QPoint(qRound(visible.x() * ratio), qRound(visible.y() * ratio)),
-                        QSize(qRound(visible.width() * ratio), qRound(visible.height() * ratio))))
+            .copy(QRect(QPoint(qRound(inStrip.x() * ratio), qRound(inStrip.y() * ratio)),
+                        QSize(qRound(inStrip.width() * ratio), qRound(inStrip.height() * ratio))))
             .toImage()
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // Each device pixel shows the source pixel under its centre (nearest neighbour), clamped
@@ -129,46 +132,73 @@ QImage BandPicture::scaledCell(const QPixmap& strip, const QRect& visible, const
     return scaled;
 }
 
-void BandPicture::keyPressEvent(QKeyEvent* event)
+void BandFrame::keyPressEvent(QKeyEvent* event)
 {
     // Any key shows that the user works with the keyboard, which makes the focus cue appear.
     if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
         window()->update();
     }
-    // Space and Enter do what a click does; the arrows select the band before or after, as in
-    // any group of radio buttons, and stop at the first and the last band.
     if (refuseModifiedPress(this, event))
         return;
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        click();
+    const int key = event->key();
+    const int step = key == Qt::Key_Up || key == Qt::Key_Left     ? -1
+                     : key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                                                                   : 0;
+    if (step != 0) {
+        // Selected before it takes the focus, so that a screen reader meets it selected.
+        if (QAbstractButton* next = group() ? group()->button(group()->id(this) + step) : nullptr) {
+            next->click();
+            next->setFocus(Qt::OtherFocusReason);
+        }
         return;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        emit stepped(-1);
-        return;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        emit stepped(1);
-        return;
-    default:
-        QAbstractButton::keyPressEvent(event);
     }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        click(); // as Space does (on its release)
+    else
+        QRadioButton::keyPressEvent(event);
 }
 
-void BandPicture::keyReleaseEvent(QKeyEvent* event)
+void BandFrame::keyReleaseEvent(QKeyEvent* event)
 {
     if (!refuseModifiedPress(this, event))
-        QAbstractButton::keyReleaseEvent(event);
+        QRadioButton::keyReleaseEvent(event);
 }
 
-void BandPicture::mouseReleaseEvent(QMouseEvent* event)
+void BandFrame::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool clicked = isDown() && hitButton(event->position().toPoint());
-    QAbstractButton::mouseReleaseEvent(event);
+    QRadioButton::mouseReleaseEvent(event);
     if (clicked)
         setFocus(Qt::MouseFocusReason);
+}
+
+BandGroup::BandGroup(std::shared_ptr<pictures::SharedPicture> strip, QWidget* window)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("bands"));
+    setAccessibleName(QString::fromUtf8(kBandsName));
+    QRect all;
+    for (int band = 1; band <= kBandCount; ++band)
+        all |= frameRect(band);
+    setGeometry(all);
+
+    auto* group = new QButtonGroup(this);
+    for (int band = 1; band <= kBandCount; ++band) {
+        auto* frame = new BandFrame(band, strip, this);
+        frame->setGeometry(frameRect(band).translated(-all.topLeft()));
+        group->addButton(frame, band);
+    }
+    frames_ = ButtonArray<BandFrame>(group);
+    connect(group, &QButtonGroup::idToggled, this, [this](int band, bool checked) {
+        if (checked)
+            emit bandChosen(band);
+    });
+}
+
+void BandGroup::check(int band)
+{
+    BandFrame* frame = frames_[band];
+    const QSignalBlocker notAChoice(frames_.group());
+    frame->setChecked(true);
 }

@@ -1,59 +1,39 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "button_array.h"
 #include "pictures.h"
 
-#include <QAbstractButton>
-#include <QPixmap>
+#include <QImage>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <memory>
 
-class BandPicture;
-
-// A band frame (picLine): a one-cell-high window onto its band picture, laid across the
-// resistor body. Its vertical unit is its own height, one cell of the colour strip, so the
-// band picture's top is set in cells. It clips the picture; its rightmost pixel column, which
-// the picture does not cover, shows the frame's own background. It takes no focus: the band's
-// one stop is its picture, which is also all that assistive technology meets of the band.
-class BandFrame : public QWidget
+// A band frame (picLine): a one-cell-high window onto the colour strip, laid across the resistor
+// body, showing the cell of the band's colour; to the user and to assistive technology it is the
+// band, a radio button of the bands' group named after the band and its colour, whose extent is
+// the cell it shows. Its vertical unit is its own height, one strip cell, so the strip's top is
+// set in cells. The strip is one pixel narrower than the frame: the frame's rightmost column
+// shows its own background. A click, Space or Enter selects the band; the arrows select the band
+// above or below and stop at the first and the last.
+class BandFrame : public QRadioButton
 {
     Q_OBJECT
 
 public:
     // `strip` is the colour strip, shared by the window's band frames.
-    BandFrame(int band, std::shared_ptr<pictures::SharedPicture> strip, QWidget* parent);
+    BandFrame(int band, std::shared_ptr<pictures::SharedPicture> strip, QWidget* group);
 
-    BandPicture* picture() const { return picture_; }
-
-    // Moves the band picture so that its top lies `units` frame heights below the frame's top.
+    // Moves the strip so that its top lies `units` frame heights below the frame's top.
     void setPictureTop(float units);
+    // Where the strip stands, and the part of it that shows, in the frame's coordinates.
+    QRect stripPlace() const { return stripPlace_; }
+    QRect visibleStrip() const { return stripPlace_ & rect(); }
 
     // Whether the band has the focus and the user works with the keyboard, so that the window
     // marks the band.
     bool showsFocusCue() const;
-
-private:
-    BandPicture* picture_;
-};
-
-// A band picture (picLineColor): the colour strip, moved inside its frame so that the cell of
-// the band's colour is the one in view. Clicking it, or Space or Enter on it, selects the band. It
-// is checked while its band is the one being edited; the window sets that from the band state, a
-// click alone never changes it.
-class BandPicture : public QAbstractButton
-{
-    Q_OBJECT
-
-public:
-    BandPicture(std::shared_ptr<pictures::SharedPicture> strip, QWidget* frame);
-
-    // The part of the strip that shows inside the frame, in the picture's own coordinates.
-    QRect visibleCell() const;
-
-signals:
-    // An arrow key asks for the band before (-1) or after (+1) this one.
-    void stepped(int step);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,16 +41,41 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
-    void nextCheckState() override {}
 
 private:
     // Scales the visible part of the strip to the device rectangle it covers.
-    static QImage scaledCell(const QPixmap& strip, const QRect& visible, const QRect& device,
-                             const QTransform& toDevice);
+    QImage scaledCell(const QPixmap& strip, const QRect& device,
+                      const QTransform& toDevice) const;
 
     std::shared_ptr<pictures::SharedPicture> strip_;
+    QRect stripPlace_;
     // The last scaled cell and what it was scaled for: a repaint of an unmoved band reuses it.
     QImage scaled_;
-    QRect scaledVisible_, scaledDevice_;
+    QRect scaledPlace_, scaledDevice_;
     qint64 scaledStrip_ = 0;
+};
+
+// The four bands as one group, «Полосы резистора», to the user and to assistive technology: one
+// Tab stop, at the band being edited, within which the arrows select, as in any group of radio
+// buttons. It draws nothing: the resistor body behind the bands is the window's picture. Whatever selects a
+// band (a click, Space or Enter, an arrow key, a screen reader's press or toggle action) is
+// reported by bandChosen; the window's own showing of the band being edited is not.
+class BandGroup : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BandGroup(std::shared_ptr<pictures::SharedPicture> strip, QWidget* window);
+
+    // The band frames by band number; a band with no frame is a subscript-out-of-range error.
+    const ButtonArray<BandFrame>& frames() const { return frames_; }
+
+    // Shows `band` as the one being edited, without reporting it as chosen.
+    void check(int band);
+
+signals:
+    void bandChosen(int band);
+
+private:
+    ButtonArray<BandFrame> frames_;
 };

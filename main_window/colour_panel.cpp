@@ -46,9 +46,7 @@ void makeCheckedColourTheStop(const QButtonGroup* colours)
 }
 
 // A colour option button takes a click anywhere in its rectangle, not only on its circle and
-// caption, so that a click past a short caption such as "Белый" chooses the colour too. Up and
-// Down (and Left and Right) choose the colour above or below that the band can take, as a click
-// would, and take the focus there, from whichever colour has the focus; they stop at the ends.
+// caption, so that a click past a short caption such as "Белый" chooses the colour too.
 class ColourButton : public QRadioButton
 {
 public:
@@ -86,26 +84,12 @@ protected:
         }
     }
 
+    // Space with a modifier is no press. The arrows are Qt's: they choose the colour above or
+    // below that the band can take, as a click would, and stop at the ends.
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (refuseModifiedPress(this, event))
-            return;
-        const int key = event->key();
-        const int step = key == Qt::Key_Up || key == Qt::Key_Left     ? -1
-                         : key == Qt::Key_Down || key == Qt::Key_Right ? 1
-                                                                       : 0;
-        if (step == 0 || !group()) {
+        if (!refuseModifiedPress(this, event))
             QRadioButton::keyPressEvent(event);
-            return;
-        }
-        for (int code = group()->id(this) + step; QAbstractButton* next = group()->button(code);
-             code += step) {
-            if (next->isEnabled()) {
-                next->click();
-                next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-                return;
-            }
-        }
     }
 
     void keyReleaseEvent(QKeyEvent* event) override
@@ -146,7 +130,7 @@ ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent)
     const QPoint insideBorder(kPicture1BorderPixels, kPicture1BorderPixels);
 
     heading_ = createLabel("lblLine", kHeadingPlaceholder, kHeadingPointSize,
-                           pixelRect(kLblLine).translated(insideBorder), this);
+                           pixelRect(kLblLine).translated(insideBorder + pos()), parent);
     heading_->setAutoFillBackground(true);
     heading_->setBackgroundRole(QPalette::Window); // not the panel's button face
     QPalette headingPalette = heading_->palette();

@@ -10,9 +10,10 @@
 
 class QLabel;
 
-// The colour panel (Picture1): a sunken panel on the button face that holds the heading naming
-// the band being edited (lblLine) and the twelve colour option buttons (swcColor_0 to
-// swcColor_11), one group of which one is checked.
+// The colour panel (Picture1): a sunken panel on the button face that holds the twelve colour
+// option buttons (swcColor_0 to swcColor_11), one group of which one is checked, and the heading
+// that names the band being edited (lblLine). The heading is drawn over the panel's top but
+// stands in the window beside it, so that the panel holds just the group of colours.
 //
 // The list is one Tab stop, at the checked colour: Tab and Shift+Tab enter it at the band's own
 // colour and leave it at the next press; Up and Down choose the colour above or below that the
@@ -27,8 +28,7 @@ class ColourPanel : public QFrame
 public:
     explicit ColourPanel(QWidget* parent);
 
-    // The colour button of `code`; a code with no button is a subscript-out-of-range error.
-    QRadioButton* colour(int code) const { return colours_[code]; }
+    // The colour buttons by code; a code with no button is a subscript-out-of-range error.
     const ButtonArray<QRadioButton>& colours() const { return colours_; }
     QLabel* heading() const { return heading_; }
 

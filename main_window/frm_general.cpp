@@ -61,8 +61,6 @@ const QColor kFocusArrowOutline(Qt::black);
 // What assistive technology reads for the controls whose caption alone says too little.
 const char kBandAccessibleName[] = "Полоса %1: %2"; // band number, colour name
 const char kBandUnknownColour[] = "код %1";
-const char kBandAccessibleDescription[] =
-    "Щелчок, пробел или Enter выбирает эту полосу для изменения цвета";
 const char kValueAccessibleDescription[] = "Сопротивление";
 const char kUnitAccessibleDescription[] = "Единица измерения и допуск";
 
@@ -84,16 +82,21 @@ QString colourName(int code)
                                             : QString::fromUtf8(kBandUnknownColour).arg(code);
 }
 
+QRect placeInWindow(const QWidget* control)
+{
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
 // Names a band after its number and colour, for assistive technology and in its tooltip, so that
 // the colour can be learnt without telling the colours apart on the picture. Renamed only when
 // the colour changed, so that a screen reader hears of just that band.
-void nameBand(BandPicture* picture, int band, int code)
+void nameBand(BandFrame* frame, int band, int code)
 {
     const QString name = QString::fromUtf8(kBandAccessibleName).arg(band).arg(colourName(code));
-    if (picture->accessibleName() == name)
+    if (frame->accessibleName() == name)
         return;
-    picture->setAccessibleName(name);
-    picture->setToolTip(name);
+    frame->setAccessibleName(name);
+    frame->setToolTip(name);
 }
 
 // A command button that Enter presses as Space does, as command buttons do on the desktop the
@@ -158,7 +161,7 @@ FrmGeneral::FrmGeneral(QWidget* parent) : QWidget(parent)
 
     createControls();
     setTabOrder();
-    picLineColor[1]->setFocus();
+    picLine[1]->setFocus();
 }
 
 FrmGeneral::~FrmGeneral()
@@ -192,28 +195,20 @@ void FrmGeneral::createControls()
             HandlerGuard::guarded([this] { BtnExit_Click(); }));
 
     Picture1 = new ColourPanel(this);
-    lblLine = Picture1->heading();
     connect(Picture1, &ColourPanel::colourChosen, this, HandlerGuard::guarded([this](int code) {
                 swcColor_Click(static_cast<std::int16_t>(code));
             }));
 
     // Decoded when the bands are first painted, once for all four.
-    const auto strip = std::make_shared<pictures::SharedPicture>(artwork::strip, artwork::strip2x);
-    for (int band = 1; band <= kBandCount; ++band) {
-        auto* frame = new BandFrame(band, strip, this);
-        // Assistive technology meets each band once, as its picture, named after the band and
-        // its colour, which the band's tooltip shows too.
-        frame->picture()->setAccessibleDescription(QString::fromUtf8(kBandAccessibleDescription));
-        // Until the band state is shown, every strip stands at its top cell, gold.
-        nameBand(frame->picture(), band, kGold);
-        const auto index = static_cast<std::int16_t>(band);
-        connect(frame->picture(), &BandPicture::clicked, this,
-                HandlerGuard::guarded([this, index] { picLineColor_Click(index); }));
-        connect(frame->picture(), &BandPicture::stepped, this,
-                HandlerGuard::guarded([this, band](int step) { selectBandByKey(band + step); }));
-        picLine.add(band, frame);
-        picLineColor.add(band, frame->picture());
-    }
+    bands_ = new BandGroup(
+        std::make_shared<pictures::SharedPicture>(artwork::strip, artwork::strip2x), this);
+    picLine = bands_->frames();
+    // Until the band state is shown, every strip stands at its top cell, gold.
+    for (const auto& [band, frame] : picLine.elements())
+        nameBand(frame, band, kGold);
+    connect(bands_, &BandGroup::bandChosen, this, HandlerGuard::guarded([this](int band) {
+                picLineColor_Click(static_cast<std::int16_t>(band));
+            }));
 
     lblResistor = createLabel("lblResistor", kValuePlaceholder, kValuePointSize,
                               pixelRect(kLblResistor), this);
@@ -226,20 +221,19 @@ void FrmGeneral::createControls()
 
     // The focus cue of the bands is drawn by the window: redraw it when the focus moves.
     connect(qApp, &QApplication::focusChanged, this, [this] {
-        for (const auto& [band, frame] : picLine)
-            for (const QPolygonF& arrow : focusArrows(frame->geometry()))
+        for (const auto& [band, frame] : picLine.elements())
+            for (const QPolygonF& arrow : focusArrows(placeInWindow(frame)))
                 update(arrow.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
     });
 }
 
 void FrmGeneral::setTabOrder()
 {
-    // Bands first, then the colours (the band label's place among them is skipped, as labels
-    // take no focus; the panel is no stop of its own, the colours are its content), then the
-    // exit and unit buttons. Each band is one stop, its picture; the frame takes no focus.
+    // Bands first, then the colours (the panel is no stop of its own, the colours are its
+    // content), then the exit and unit buttons.
     QList<QWidget*> order;
-    for (int band = 1; band <= kBandCount; ++band)
-        order << picLineColor[band];
+    for (const auto& [band, frame] : picLine.elements())
+        order << frame;
     for (const auto& [code, button] : Picture1->colours().elements())
         order << button;
     order << BtnExit;
@@ -287,7 +281,7 @@ void FrmGeneral::picLineColor_Click(std::int16_t Index)
     ShowCurrentLine();
     // Digit and multiplier bands take codes 0..9, the tolerance band silver and gold.
     Picture1->offer([this](int code) { return isOfferedForBand(code, state_.CurLine); });
-    tell(picLineColor[state_.CurLine]->accessibleName(), false);
+    tell(picLine[state_.CurLine]->accessibleName(), false);
 }
 
 void FrmGeneral::swcColor_Click(std::int16_t Index)
@@ -305,15 +299,6 @@ void FrmGeneral::btnLimit_Click(std::int16_t Index)
     tell({}, false);
 }
 
-void FrmGeneral::selectBandByKey(int band)
-{
-    if (band < 1 || band > kBandCount)
-        return;
-    // Selected before it takes the focus, so that a screen reader meets it selected.
-    picLineColor[band]->click();
-    picLineColor[band]->setFocus(Qt::OtherFocusReason);
-}
-
 void FrmGeneral::BtnExit_Click()
 {
     hide();
@@ -325,7 +310,7 @@ void FrmGeneral::ShowLines()
     for (int band = 1; band <= kBandCount; ++band) {
         const std::int16_t code = state_.LineColor[static_cast<std::size_t>(band)];
         picLine[band]->setPictureTop(stripTopInCells(code));
-        nameBand(picLineColor[band], band, code);
+        nameBand(picLine[band], band, code);
     }
 }
 
@@ -333,8 +318,7 @@ void FrmGeneral::ShowCurrentLine()
 {
     Picture1->check(state_.currentColour());
     // The band being edited is the checked one, which assistive technology is told.
-    for (const auto& [band, picture] : picLineColor)
-        picture->setChecked(band == state_.CurLine);
+    bands_->check(state_.CurLine);
     Picture1->showBand(state_.CurLine, QString::fromUtf8(kBandCaption) +
                                            QString::fromStdString(numberToText(state_.CurLine)));
 }
@@ -398,13 +382,13 @@ void FrmGeneral::paintEvent(QPaintEvent*)
     // At its natural size from the top-left corner; what lies beyond the client area is clipped.
     painter.drawPixmap(0, 0, background_);
 
-    for (const auto& [band, frame] : picLine) {
+    for (const auto& [band, frame] : picLine.elements()) {
         if (!frame->showsFocusCue())
             continue;
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(kFocusArrowOutline, 1));
         painter.setBrush(kFocusArrowFill);
-        for (const QPolygonF& arrow : focusArrows(frame->geometry()))
+        for (const QPolygonF& arrow : focusArrows(placeInWindow(frame)))
             painter.drawPolygon(arrow);
     }
 }

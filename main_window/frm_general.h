@@ -3,7 +3,6 @@
 
 #include "band_state.h"
 #include "button_array.h"
-#include "control_array.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -13,7 +12,7 @@
 
 class Announcer;
 class BandFrame;
-class BandPicture;
+class BandGroup;
 class ColourPanel;
 class QLabel;
 
@@ -62,8 +61,6 @@ private:
 
     void centreOnScreen();
     void setValueText(const QString& text);
-    // The band before or after the one with the focus, chosen by an arrow key; none past the ends.
-    void selectBandByKey(int band);
     // The result as the value labels show it, and its telling to a screen reader with what a
     // handler chose.
     QString shownResult() const;
@@ -77,10 +74,9 @@ private:
 
     ButtonArray<QPushButton> btnLimit; // by the units' powers of ten
     QPushButton* BtnExit = nullptr;
-    ColourPanel* Picture1 = nullptr; // holds lblLine and the colour buttons swcColor
-    QLabel* lblLine = nullptr;
-    ControlArray<BandFrame> picLine;
-    ControlArray<BandPicture> picLineColor;
+    ColourPanel* Picture1 = nullptr; // the colour buttons swcColor, with lblLine beside them
+    BandGroup* bands_ = nullptr;
+    ButtonArray<BandFrame> picLine; // by band number
     QLabel* lblResistor = nullptr;
     QLabel* lblLimit = nullptr;
 };

@@ -242,8 +242,8 @@ def run(program):
     window.check_display("black", 3, [6, 2, 0, 10], "0.000062", "mOm ±10%")
 
     # The keyboard, from band 1, which has had the focus since the start. Each key moves the
-    # focus to one object, and only that object says it got the focus. The colour list is one
-    # stop; after band 4 is chosen, its colours are reached and applied with the arrows.
+    # focus to one object, and only that object says it got the focus. The arrows select among
+    # the bands; the colour list is one stop, where band 4's colours are applied with the arrows.
     xwindow = subprocess.run(["xdotool", "search", "--name", TITLE], check=True,
                              capture_output=True, text=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", xwindow], check=True)
@@ -251,15 +251,15 @@ def run(program):
              lambda: pyatspi.STATE_FOCUSED in states(window.band(1)))
     time.sleep(0.3)
     pump()
-    for key, focus in [("Tab", "Полоса 2: Красный"), ("Tab", "Полоса 3: Черный"),
-                       ("Tab", "Полоса 4: Серебристый"), ("Tab", "Черный"),
-                       ("shift+Tab", "Полоса 4: Серебристый"), ("space", "Полоса 4: Серебристый"),
-                       ("Tab", "Серебристый"), ("Down", "Золотой")]:
+    for key, focus in [("Down", "Полоса 2: Красный"), ("Down", "Полоса 3: Черный"),
+                       ("Down", "Полоса 4: Серебристый"), ("Tab", "Серебристый"),
+                       ("shift+Tab", "Полоса 4: Серебристый"), ("Up", "Полоса 3: Черный"),
+                       ("Down", "Полоса 4: Серебристый"), ("Tab", "Серебристый"),
+                       ("Down", "Золотой")]:
         gained_focus.clear()
         subprocess.run(["xdotool", "key", key], check=True)
-        if key != "space":
-            wait_for(lambda: f"{key}: the focus on {focus} (heard: {gained_focus})",
-                     lambda: focus in gained_focus)
+        wait_for(lambda: f"{key}: the focus on {focus} (heard: {gained_focus})",
+                 lambda: focus in gained_focus)
         time.sleep(0.3)
         pump()
         check(all(name == focus for name in gained_focus),

@@ -160,10 +160,10 @@ def run(orca, pid):
     # Each step: a key, then what must be heard from it on (in order, each once), and texts that
     # must not be heard from it on.
     steps = [
-        ("Tab", ["Полоса 2: Красный", "2 of 4"], []),
-        ("space", ["selected"], ["6200", "not selected"]),
-        ("Tab", ["Полоса 3: Зеленый", "not selected"], []),
-        ("Tab", ["Полоса 4: Золотой"], []),
+        # The arrows select among the bands; the bands are one Tab stop.
+        ("Down", ["Полоса 2: Красный", "selected", "2 of 4"], ["6200", "not selected"]),
+        ("Down", ["Полоса 3: Зеленый", "selected", "3 of 4"], ["not selected"]),
+        ("Up", ["Полоса 2: Красный", "selected", "2 of 4"], ["not selected"]),
         ("Tab", ["Полоса 2", "Красный"], ["6200"]),
         ("Down", ["Оранжевый", "6300 kOm ±5%"], []),
         ("Down", ["Желтый", "6400 kOm ±5%"], []),

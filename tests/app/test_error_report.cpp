@@ -207,7 +207,7 @@ void TestErrorReport::windowHandlerIsAbandonedAtTheError_data()
     // Selecting band 2, whose code has no colour button: the band is stored, then the check of
     // its colour fails.
     QTest::newRow("subscript: Space on a band whose code has no button")
-        << StateChange([](BandState& s) { s.LineColor[2] = 40; }) << key("picLineColor_2")
+        << StateChange([](BandState& s) { s.LineColor[2] = 40; }) << key("picLine_2")
         << kSubscript << StateChange([](BandState& s) {
                s.LineColor[2] = 40;
                s.CurLine = 2;
@@ -215,7 +215,7 @@ void TestErrorReport::windowHandlerIsAbandonedAtTheError_data()
         << QList<int>{6, 2, 5, 11};
     QTest::newRow("subscript: accessible press on a band whose code has no button")
         << StateChange([](BandState& s) { s.LineColor[4] = -1; })
-        << accessibleAction("picLineColor_4", QAccessibleActionInterface::pressAction())
+        << accessibleAction("picLine_4", QAccessibleActionInterface::pressAction())
         << kSubscript << StateChange([](BandState& s) {
                s.LineColor[4] = -1;
                s.CurLine = 4;
@@ -275,7 +275,7 @@ void TestErrorReport::windowHandlerIsAbandonedAtTheError()
     QCOMPARE(state.LimitDivisor, expected.LimitDivisor);
     for (int band = 1; band <= 4; ++band) {
         const auto* frame = control<BandFrame>(&window, QString("picLine_%1").arg(band));
-        QCOMPARE(frame->picture()->y(), -design::stripCellTop(shownCodes[band - 1]));
+        QCOMPARE(frame->stripPlace().y(), -design::stripCellTop(shownCodes[band - 1]));
     }
     // No error here happens after the value was shown.
     QCOMPARE(control<QLabel>(&window, "lblResistor")->text(), valueText);

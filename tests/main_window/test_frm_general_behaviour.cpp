@@ -37,7 +37,7 @@ Shown shown(const FrmGeneral& window)
     for (const char* name : {"lblLine", "lblResistor", "lblLimit"})
         d.texts << control<QLabel>(&window, name)->text();
     for (int band = 1; band <= 4; ++band)
-        d.tops << control<QWidget>(&window, QString("picLineColor_%1").arg(band))->y();
+        d.tops << control<BandFrame>(&window, QString("picLine_%1").arg(band))->stripPlace().y();
     for (int code = 0; code < 12; ++code) {
         const auto* button = control<QRadioButton>(&window, QString("swcColor_%1").arg(code));
         d.checked << button->isChecked();
@@ -130,7 +130,7 @@ void TestFrmGeneralBehaviour::startUp()
 void TestFrmGeneralBehaviour::selectingTheToleranceBand()
 {
     const Shown before = shown(*window);
-    click("picLineColor_4");
+    click("picLine_4");
     const Shown after = shown(*window);
     QCOMPARE(after.texts[0], QString("Метка 4"));
     for (int code = 0; code < 12; ++code) {
@@ -143,10 +143,10 @@ void TestFrmGeneralBehaviour::selectingTheToleranceBand()
 
 void TestFrmGeneralBehaviour::reselectingTheSelectedBandChangesNothing()
 {
-    click("picLineColor_2");
+    click("picLine_2");
     const Shown before = shown(*window);
     const BandState state = window->bandState();
-    click("picLineColor_2");
+    click("picLine_2");
     QVERIFY(shown(*window) == before);
     QVERIFY(window->bandState().LineColor == state.LineColor);
 }
@@ -158,25 +158,25 @@ void TestFrmGeneralBehaviour::clicks_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("unitAndTolerance");
 
-    QTest::newRow("band 4 silver") << QStringList{"picLineColor_4", "swcColor_10"}
+    QTest::newRow("band 4 silver") << QStringList{"picLine_4", "swcColor_10"}
                                    << QList<int>{-65, -117, -78, -13} << " 6200"
                                    << "kOm ±10%";
     QTest::newRow("band 3 red: x100")
-        << QStringList{"picLineColor_3", "swcColor_2"} << QList<int>{-65, -117, -117, 0} << " 6.2"
+        << QStringList{"picLine_3", "swcColor_2"} << QList<int>{-65, -117, -117, 0} << " 6.2"
         << "kOm ±5%";
-    QTest::newRow("band 3 red in mOm") << QStringList{"picLineColor_3", "swcColor_2", "btnLimit_6"}
+    QTest::newRow("band 3 red in mOm") << QStringList{"picLine_3", "swcColor_2", "btnLimit_6"}
                                        << QList<int>{-65, -117, -117, 0} << "0.0062"
                                        << "mOm ±5%";
-    QTest::newRow("4.7 kOm") << QStringList{"swcColor_4", "picLineColor_2", "swcColor_7",
-                                            "picLineColor_3", "swcColor_2"}
+    QTest::newRow("4.7 kOm") << QStringList{"swcColor_4", "picLine_2", "swcColor_7",
+                                            "picLine_3", "swcColor_2"}
                              << QList<int>{-91, -52, -117, 0} << " 4.7"
                              << "kOm ±5%";
     QTest::newRow("largest in ohms")
-        << QStringList{"swcColor_9",     "picLineColor_2", "swcColor_9",
-                       "picLineColor_3", "swcColor_9",     "btnLimit_0"}
+        << QStringList{"swcColor_9",     "picLine_2", "swcColor_9",
+                       "picLine_3", "swcColor_9",     "btnLimit_0"}
         << QList<int>{-26, -26, -26, 0} << " 99000000000"
         << "Om ±5%";
-    QTest::newRow("zero") << QStringList{"swcColor_0", "picLineColor_2", "swcColor_0"}
+    QTest::newRow("zero") << QStringList{"swcColor_0", "picLine_2", "swcColor_0"}
                           << QList<int>{-143, -143, -78, 0} << " 0"
                           << "kOm ±5%";
     QTest::newRow("disabled button does nothing")
@@ -217,7 +217,7 @@ void TestFrmGeneralBehaviour::colourRowTakesTheClickAnywhere()
     QFETCH(int, code);
     QFETCH(int, band);
     QFETCH(int, x);
-    click(QString("picLineColor_%1").arg(band));
+    click(QString("picLine_%1").arg(band));
     const BandState before = window->bandState();
     auto* row = control<QRadioButton>(window, QString("swcColor_%1").arg(code));
     QCOMPARE(row->width(), design::placement(row->objectName()).rect.width());
@@ -236,10 +236,10 @@ void TestFrmGeneralBehaviour::pressReleasedOffTheControlDoesNothing_data()
     QTest::addColumn<bool>("acts");
     // A band picture is the whole colour strip, of which its frame shows one 54 × 13 cell: a
     // release on the hidden part is off the band.
-    QTest::newRow("band 3, released within its cell") << "picLineColor_3" << QPoint(20, 5) << true;
-    QTest::newRow("band 3, released below its frame") << "picLineColor_3" << QPoint(0, 10) << false;
+    QTest::newRow("band 3, released within its cell") << "picLine_3" << QPoint(20, 5) << true;
+    QTest::newRow("band 3, released below its frame") << "picLine_3" << QPoint(0, 10) << false;
     QTest::newRow("band 3, released beside its frame")
-        << "picLineColor_3" << QPoint(-30, 0) << false;
+        << "picLine_3" << QPoint(-30, 0) << false;
     QTest::newRow("colour, released past its row") << "swcColor_2" << QPoint(60, 0) << false;
     QTest::newRow("unit, released below it") << "btnLimit_6" << QPoint(0, 30) << false;
 }

@@ -73,7 +73,7 @@ void TestFrmGeneralLayout::geometry_data()
     for (int code = 0; code < 12; ++code)
         names << QString("swcColor_%1").arg(code);
     for (int band = 1; band <= 4; ++band)
-        names << QString("picLine_%1").arg(band) << QString("picLineColor_%1").arg(band);
+        names << QString("picLine_%1").arg(band);
     names << "lblResistor"
           << "lblLimit";
     for (const QString& name : names)
@@ -86,9 +86,14 @@ void TestFrmGeneralLayout::geometry()
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, rect);
+    // Where the user sees it: the heading stands in the window over the panel, the bands in
+    // their group, wherever the widgets hang.
     const QWidget* widget = control<QWidget>(&window, name);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->geometry(), rect);
+    const QWidget* container =
+        parent == window.objectName() ? &window : control<QWidget>(&window, parent);
+    QCOMPARE(QRect(widget->mapTo(&window, QPoint(0, 0)) - container->mapTo(&window, QPoint(0, 0)),
+                   widget->size()),
+             rect);
     QVERIFY(widget->isEnabled());
 }
 
@@ -192,7 +197,7 @@ void TestFrmGeneralLayout::tabOrderAndInitialFocus()
     // (black at design time); the frames, the panel and the labels take no focus.
     QStringList expected;
     for (int band = 1; band <= 4; ++band)
-        expected << QString("picLineColor_%1").arg(band);
+        expected << QString("picLine_%1").arg(band);
     expected << "swcColor_0"
              << "BtnExit"
              << "btnLimit_0"
@@ -219,7 +224,7 @@ void TestFrmGeneralLayout::bandsBeforeLoadShowGold()
               cell = design::number("STRIP_CELL_HEIGHT");
     for (int band = 1; band <= 4; ++band) {
         auto* frame = control<BandFrame>(&fresh, QString("picLine_%1").arg(band));
-        QCOMPARE(pictureTopInCells(frame->picture()), 0.0f);
+        QCOMPARE(pictureTopInCells(frame), 0.0f);
         const QImage seen = frame->grab().toImage();
         const QString difference = firstDifference(
             seen.copy(0, 0, width, cell), strip.copy(0, design::stripCellTop(11), width, cell));
@@ -249,8 +254,8 @@ void TestFrmGeneralLayout::stripTopAndCellForEveryCode()
         const QString name = QString("picLine_%1").arg(band);
         auto* frame = control<BandFrame>(&window, name);
         // The strip stands so that the cell of the code fills the frame.
-        QCOMPARE(frame->picture()->y(), -design::stripCellTop(code));
-        QCOMPARE(pictureTopInCells(frame->picture()), float(-design::stripCellTop(code) / cell));
+        QCOMPARE(frame->stripPlace().y(), -design::stripCellTop(code));
+        QCOMPARE(pictureTopInCells(frame), float(-design::stripCellTop(code) / cell));
         const QImage seen = frame->grab().toImage();
         QCOMPARE(seen.size(), design::placement(name).rect.size());
         const QString difference = firstDifference(

@@ -121,70 +121,52 @@ void TestKeyboardAndAccessibility::keyboardWalk_data()
     QTest::addColumn<QList<int>>("colours"); // the bands' codes at the end
     QTest::addColumn<int>("band");           // the band selected at the end
 
-    // One stop per band, the colour list one stop at the checked colour (blue for band 1).
-    const QStringList round = {"picLineColor_2", "picLineColor_3", "picLineColor_4",
-                               "swcColor_6",     "BtnExit",        "btnLimit_0",
-                               "btnLimit_3",     "btnLimit_6",     "picLineColor_1"};
+    // The bands one stop at the band being edited, the colour list one stop at the checked
+    // colour (blue for band 1).
+    const QStringList round = {"swcColor_6", "BtnExit",    "btnLimit_0",
+                               "btnLimit_3", "btnLimit_6", "picLine_1"};
     QStringList back(round.rbegin() + 1, round.rend());
     back << round.last();
     const QList<int> start = {6, 2, 5, 11};
-    QTest::newRow("Tab round") << QStringList(9, "Tab") << round << start << 1;
-    QTest::newRow("Shift+Tab round") << QStringList(9, "Shift+Tab") << back << start << 1;
+    QTest::newRow("Tab round") << QStringList(6, "Tab") << round << start << 1;
+    QTest::newRow("Shift+Tab round") << QStringList(6, "Shift+Tab") << back << start << 1;
 
-    // After the list had the focus, band 4 is chosen by Space: its colours are reachable.
-    QStringList keys = QStringList(12, "Tab");
-    QStringList focus = round.mid(0, 4) + round.mid(4) + round.mid(0, 3);
-    keys << "Space"
-         << "Tab"
-         << "Up"
-         << "Down"
-         << "Up"
-         << "Tab"
-         << "Shift+Tab";
-    focus << "picLineColor_4"
-          << "swcColor_11"
-          << "swcColor_10"
-          << "swcColor_11"
-          << "swcColor_10"
-          << "BtnExit"
-          << "swcColor_10";
-    QTest::newRow("tolerance after the list") << keys << focus << QList<int>{6, 2, 5, 10} << 4;
-
+    // Band 4 chosen by the arrows: its colours are reachable in the list.
+    QTest::newRow("tolerance band's colours")
+        << QStringList{"Down", "Down", "Down", "Tab", "Up", "Down", "Up", "Tab", "Shift+Tab"}
+        << QStringList{"picLine_2",   "picLine_3",   "picLine_4", "swcColor_11", "swcColor_10",
+                       "swcColor_11", "swcColor_10", "BtnExit",   "swcColor_10"}
+        << QList<int>{6, 2, 5, 10} << 4;
     QTest::newRow("Shift+Tab leaves the list")
-        << QStringList{"Tab", "Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"}
-        << QStringList{"picLineColor_2", "picLineColor_3", "picLineColor_4", "swcColor_6",
-                       "picLineColor_4", "picLineColor_3", "picLineColor_2"}
-        << start << 1;
+        << QStringList{"Tab", "Shift+Tab", "Shift+Tab", "Tab"}
+        << QStringList{"swcColor_6", "picLine_1", "btnLimit_6", "picLine_1"} << start << 1;
     QTest::newRow("arrows, then out and back")
-        << QStringList{"Tab", "Tab", "Tab", "Tab", "Down", "Down", "Shift+Tab", "Tab", "Tab"}
-        << QStringList{"picLineColor_2", "picLineColor_3", "picLineColor_4",
-                       "swcColor_6",     "swcColor_7",     "swcColor_8",
-                       "picLineColor_4", "swcColor_8",     "BtnExit"}
+        << QStringList{"Tab", "Down", "Down", "Shift+Tab", "Tab", "Tab"}
+        << QStringList{"swcColor_6", "swcColor_7", "swcColor_8", "picLine_1", "swcColor_8",
+                       "BtnExit"}
         << QList<int>{8, 2, 5, 11} << 1;
-    // A digit band stops at white and never reaches silver; back from the tolerance band the
-    // list is entered at the digit band's colour again.
+    // A digit band stops at white and never reaches silver.
     QTest::newRow("multiplier down to white")
-        << QStringList{"Tab",  "Tab",  "Space", "Tab",  "Tab", "Down",
-                       "Down", "Down", "Down",  "Down", "Tab"}
-        << QStringList{"picLineColor_2", "picLineColor_3", "picLineColor_3", "picLineColor_4",
-                       "swcColor_5",     "swcColor_6",     "swcColor_7",     "swcColor_8",
-                       "swcColor_9",     "swcColor_9",     "BtnExit"}
+        << QStringList{"Down", "Down", "Tab", "Down", "Down", "Down", "Down", "Down", "Tab"}
+        << QStringList{"picLine_2",  "picLine_3",  "swcColor_5", "swcColor_6", "swcColor_7",
+                       "swcColor_8", "swcColor_9", "swcColor_9", "BtnExit"}
         << QList<int>{6, 2, 9, 11} << 3;
+    // Back from the tolerance band the list is entered at the digit band's colour again.
     QTest::newRow("tolerance, then a digit band")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab",
-                       "Space",     "Tab",       "Down",      "Shift+Tab", "Shift+Tab", "Shift+Tab",
-                       "Space",     "Tab",       "Tab",       "Tab",       "Up"}
-        << QStringList{"btnLimit_6",     "btnLimit_3",     "btnLimit_0",     "BtnExit",
-                       "swcColor_6",     "picLineColor_4", "picLineColor_4", "swcColor_11",
-                       "swcColor_11",    "picLineColor_4", "picLineColor_3", "picLineColor_2",
-                       "picLineColor_2", "picLineColor_3", "picLineColor_4", "swcColor_2",
-                       "swcColor_1"}
+        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab",
+                       "Shift+Tab", "Down",      "Down",      "Down",      "Tab",
+                       "Down",      "Shift+Tab", "Up",        "Up",        "Tab",
+                       "Up"}
+        << QStringList{"btnLimit_6",  "btnLimit_3", "btnLimit_0",  "BtnExit",
+                       "swcColor_6",  "picLine_1",  "picLine_2",   "picLine_3",
+                       "picLine_4",   "swcColor_11", "swcColor_11", "picLine_4",
+                       "picLine_3",   "picLine_2",  "swcColor_2",  "swcColor_1"}
         << QList<int>{6, 1, 5, 11} << 2;
     // The arrows select among the four bands and stop at the first and the last.
     QTest::newRow("arrows among the bands")
         << QStringList{"Up", "Down", "Right", "Down", "Down", "Left", "Up"}
-        << QStringList{"picLineColor_1", "picLineColor_2", "picLineColor_3", "picLineColor_4",
-                       "picLineColor_4", "picLineColor_3", "picLineColor_2"}
+        << QStringList{"picLine_1", "picLine_2", "picLine_3", "picLine_4",
+                       "picLine_4", "picLine_3", "picLine_2"}
         << start << 2;
     // On the command buttons the arrows do nothing: Tab moves between controls.
     QTest::newRow("arrows on the buttons")
@@ -203,7 +185,7 @@ void TestKeyboardAndAccessibility::keyboardWalk()
     QFETCH(int, band);
     QCOMPARE(keys.size(), focus.size());
     deliverAccessibilityEventsTo(recordEvent);
-    QCOMPARE(focused(), QString("picLineColor_1"));
+    QCOMPARE(focused(), QString("picLine_1"));
 
     QList<QImage> seen = {window->grab().toImage()};
     QStringList stops = {focused()};
@@ -238,7 +220,7 @@ void TestKeyboardAndAccessibility::keyboardWalk()
     for (int i = 1; i < stops.size(); ++i) {
         auto* stop = control<QWidget>(window, stops[i]);
         const QRect visible = stop->visibleRegion().boundingRect();
-        const int beside = qobject_cast<BandPicture*>(stop) ? 12 : 0;
+        const int beside = qobject_cast<BandFrame*>(stop) ? 12 : 0;
         const QRect around = QRect(stop->mapTo(window, visible.topLeft()), visible.size())
                                  .adjusted(-beside, 0, beside, 0);
         for (int j : {i - 1, i + 1})
@@ -260,11 +242,12 @@ void TestKeyboardAndAccessibility::focusCueAppearsOnlyWithTheKeyboard()
     auto* first = control<BandFrame>(window, "picLine_1");
     auto* frame = control<BandFrame>(window, "picLine_2");
     // The arrow's place, left of the frame, halfway down.
-    const QPoint cue(frame->x() - 5, frame->y() + frame->height() / 2);
+    const QPoint place = frame->mapTo(window, QPoint(0, 0));
+    const QPoint cue(place.x() - 5, place.y() + frame->height() / 2);
     const QColor atStart = window->grab().toImage().pixelColor(cue);
     QVERIFY(!first->showsFocusCue()); // band 1 has the focus, but no key was pressed yet
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to band 2
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // on to band 2
     QVERIFY(frame->showsFocusCue());
     TRY_COMPARE(window->grab().toImage().pixelColor(cue), QColor(Qt::white));
     QVERIFY(atStart != QColor(Qt::white));
@@ -274,7 +257,7 @@ void TestKeyboardAndAccessibility::focusCueAppearsOnlyWithTheKeyboard()
     for (int x = 0; x < design::stripCell().width(); ++x)
         QVERIFY(band.pixelColor(x, 0) == QColor(Qt::black));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to band 3
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // on to band 3
     QVERIFY(!frame->showsFocusCue());
     QVERIFY(control<BandFrame>(window, "picLine_3")->showsFocusCue());
 }
@@ -286,15 +269,15 @@ void TestKeyboardAndAccessibility::spaceAndEnterSelectTheBand_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("band");
     QTest::newRow("Space on band 3")
-        << "picLineColor_3" << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 3;
+        << "picLine_3" << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 3;
     QTest::newRow("Enter on band 4")
-        << "picLineColor_4" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 4;
+        << "picLine_4" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 4;
     QTest::newRow("keypad Enter on band 2")
-        << "picLineColor_2" << int(Qt::Key_Enter) << Qt::KeyboardModifiers() << 2;
+        << "picLine_2" << int(Qt::Key_Enter) << Qt::KeyboardModifiers() << 2;
     QTest::newRow("keypad Enter, as the keypad sends it")
-        << "picLineColor_2" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2;
+        << "picLine_2" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2;
     QTest::newRow("other key does nothing")
-        << "picLineColor_3" << int(Qt::Key_A) << Qt::KeyboardModifiers() << 1;
+        << "picLine_3" << int(Qt::Key_A) << Qt::KeyboardModifiers() << 1;
     // With a modifier the key is another command, not a press: band 1 stays selected.
     for (const auto& [key, keyName] :
          {std::pair{Qt::Key_Space, "Space"}, {Qt::Key_Return, "Enter"}})
@@ -302,8 +285,8 @@ void TestKeyboardAndAccessibility::spaceAndEnterSelectTheBand_data()
                                                      {Qt::AltModifier, "Alt"},
                                                      {Qt::ShiftModifier, "Shift"}})
             QTest::addRow("%s+%s", modifierName, keyName)
-                << "picLineColor_3" << int(key) << Qt::KeyboardModifiers(modifier) << 1;
-    QTest::newRow("Ctrl+keypad Enter") << "picLineColor_3" << int(Qt::Key_Enter)
+                << "picLine_3" << int(key) << Qt::KeyboardModifiers(modifier) << 1;
+    QTest::newRow("Ctrl+keypad Enter") << "picLine_3" << int(Qt::Key_Enter)
                                        << (Qt::ControlModifier | Qt::KeypadModifier) << 1;
 }
 
@@ -362,7 +345,7 @@ void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours()
     // Applied as a click would: the checked colour, the band picture and the texts agree.
     QVERIFY(control<QRadioButton>(window, QString("swcColor_%1").arg(now))->isChecked());
     QCOMPARE(
-        pictureTopInCells(control<BandFrame>(window, QString("picLine_%1").arg(band))->picture()),
+        pictureTopInCells(control<BandFrame>(window, QString("picLine_%1").arg(band))),
         float(-design::stripCellTop(now) / design::number("STRIP_CELL_HEIGHT")));
     if (band == 4)
         QCOMPARE(control<QLabel>(window, "lblLimit")->text(),
@@ -430,7 +413,7 @@ void TestKeyboardAndAccessibility::controlsAreNamedForScreenReaders_data()
     QTest::addColumn<bool>("textual"); // its text can be read through a text interface
     // The bands are one choice of four: each a radio button.
     QTest::newRow("band picture 1")
-        << "picLineColor_1" << int(QAccessible::RadioButton) << "Полоса 1: Голубой"
+        << "picLine_1" << int(QAccessible::RadioButton) << "Полоса 1: Голубой"
         << "Щелчок, пробел или Enter выбирает эту полосу для изменения цвета" << true << false;
     // The panel names the band it edits as the band is named.
     QTest::newRow("panel") << "Picture1" << int(QAccessible::Grouping)
@@ -507,14 +490,14 @@ void TestKeyboardAndAccessibility::bandsAreOneChoiceOfFour()
     // The four bands are the children of one grouping of the window, in band order; the frames
     // that clip them do not appear.
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
-    QAccessibleInterface* bands = accessible(window, "picLineColor_1")->parent();
+    QAccessibleInterface* bands = accessible(window, "picLine_1")->parent();
     QVERIFY(bands);
     QCOMPARE(bands->role(), QAccessible::Grouping);
     QCOMPARE(bands->parent(), frame);
     QVERIFY(frame->indexOfChild(bands) >= 0);
     QCOMPARE(bands->childCount(), 4);
     for (int band = 1; band <= 4; ++band) {
-        QAccessibleInterface* picture = accessible(window, QString("picLineColor_%1").arg(band));
+        QAccessibleInterface* picture = accessible(window, QString("picLine_%1").arg(band));
         QCOMPARE(picture->parent(), bands);
         QCOMPARE(bands->indexOfChild(picture), band - 1);
         QCOMPARE(bands->child(band - 1), picture);
@@ -558,11 +541,11 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange_data()
         << QStringList{"Сиреневый: 7200 kOm ±5%", "7200000 Om ±5%"};
     // A band chosen changes no result: the band is named.
     QTest::newRow("band clicked")
-        << 1 << QStringList{"picLineColor_3 click"} << QStringList{"Полоса 3: Зеленый"};
+        << 1 << QStringList{"picLine_3 click"} << QStringList{"Полоса 3: Зеленый"};
     QTest::newRow("band chosen by Space")
-        << 1 << QStringList{"picLineColor_3 Space"} << QStringList{"Полоса 3: Зеленый"};
+        << 1 << QStringList{"picLine_3 Space"} << QStringList{"Полоса 3: Зеленый"};
     QTest::newRow("band chosen by an arrow")
-        << 1 << QStringList{"picLineColor_1 Down"} << QStringList{"Полоса 2: Красный"};
+        << 1 << QStringList{"picLine_1 Down"} << QStringList{"Полоса 2: Красный"};
     // Nothing changes: nothing to tell.
     QTest::newRow("the unit shown") << 1 << QStringList{"btnLimit_3 click"} << QStringList{};
 }
@@ -616,15 +599,15 @@ void TestKeyboardAndAccessibility::bandNameFollowsItsColourAndIsAnnounced()
     accessibilityEvents.clear();
     window->picLineColor_Click(3);
     window->swcColor_Click(2);
-    QCOMPARE(accessible(window, "picLineColor_3")->text(QAccessible::Name),
+    QCOMPARE(accessible(window, "picLine_3")->text(QAccessible::Name),
              QString("Полоса 3: Красный"));
     // Colour is not the only way to read a band or the value: tooltips say them in words.
-    QCOMPARE(control<QWidget>(window, "picLineColor_3")->toolTip(), QString("Полоса 3: Красный"));
+    QCOMPARE(control<QWidget>(window, "picLine_3")->toolTip(), QString("Полоса 3: Красный"));
     QCOMPARE(control<QWidget>(window, "lblResistor")->toolTip(), QString("от 5.89 до 6.51 kOm"));
-    QVERIFY(accessibilityEvents.contains({"picLineColor_3", QAccessible::NameChanged}));
+    QVERIFY(accessibilityEvents.contains({"picLine_3", QAccessible::NameChanged}));
     QVERIFY(accessibilityEvents.contains({"lblResistor", QAccessible::NameChanged}));
     // A band whose colour did not change is not announced again.
-    QVERIFY(!accessibilityEvents.contains({"picLineColor_1", QAccessible::NameChanged}));
+    QVERIFY(!accessibilityEvents.contains({"picLine_1", QAccessible::NameChanged}));
 }
 
 void TestKeyboardAndAccessibility::selectedBandIsCheckedAndAnnounced()
@@ -633,7 +616,7 @@ void TestKeyboardAndAccessibility::selectedBandIsCheckedAndAnnounced()
         QList<int> checked;
         for (int band = 1; band <= 4; ++band) {
             const QAccessible::State state =
-                accessible(window, QString("picLineColor_%1").arg(band))->state();
+                accessible(window, QString("picLine_%1").arg(band))->state();
             if (state.checked)
                 checked << band;
             if (!state.checkable)
@@ -644,12 +627,12 @@ void TestKeyboardAndAccessibility::selectedBandIsCheckedAndAnnounced()
     QCOMPARE(checkedBands(), QList<int>{1});
     deliverAccessibilityEventsTo(recordEvent);
     accessibilityEvents.clear();
-    clickThroughWindow(control<QWidget>(window, "picLineColor_3"));
+    clickThroughWindow(control<QWidget>(window, "picLine_3"));
     QCOMPARE(checkedBands(), QList<int>{3});
-    QVERIFY(accessibilityEvents.contains({"picLineColor_3", QAccessible::StateChanged}));
-    QVERIFY(accessibilityEvents.contains({"picLineColor_1", QAccessible::StateChanged}));
+    QVERIFY(accessibilityEvents.contains({"picLine_3", QAccessible::StateChanged}));
+    QVERIFY(accessibilityEvents.contains({"picLine_1", QAccessible::StateChanged}));
     // Selecting the selected band again leaves it checked.
-    clickThroughWindow(control<QWidget>(window, "picLineColor_3"));
+    clickThroughWindow(control<QWidget>(window, "picLine_3"));
     QCOMPARE(checkedBands(), QList<int>{3});
 }
 
@@ -658,14 +641,14 @@ void TestKeyboardAndAccessibility::bandExtentIsItsVisibleCell()
     for (const auto& [band, code] : {std::pair{1, 6}, {4, 11}}) {
         auto* frame = control<QWidget>(window, QString("picLine_%1").arg(band));
         const QRect cell(frame->mapToGlobal(QPoint(0, 0)), design::stripCell());
-        QCOMPARE(accessible(window, QString("picLineColor_%1").arg(band))->rect(), cell);
+        QCOMPARE(accessible(window, QString("picLine_%1").arg(band))->rect(), cell);
         QCOMPARE(window->bandState().LineColor[band], std::int16_t(code));
     }
     // It follows the strip when the colour changes.
     window->picLineColor_Click(2);
     window->swcColor_Click(9);
     auto* frame = control<QWidget>(window, "picLine_2");
-    QCOMPARE(accessible(window, "picLineColor_2")->rect(),
+    QCOMPARE(accessible(window, "picLine_2")->rect(),
              QRect(frame->mapToGlobal(QPoint(0, 0)), design::stripCell()));
 }
 
@@ -694,9 +677,9 @@ void TestKeyboardAndAccessibility::accessibleActionsKeepTheDisplayInStep_data()
             << 1 << QString("btnLimit_%1").arg(unit) << press << -1 << divisor;
     for (int band = 1; band <= 4; ++band) {
         QTest::addRow("press band %d", band)
-            << 2 << QString("picLineColor_%1").arg(band) << press << -1 << -1;
+            << 2 << QString("picLine_%1").arg(band) << press << -1 << -1;
         QTest::addRow("toggle band %d", band)
-            << 2 << QString("picLineColor_%1").arg(band) << toggle << -1 << -1;
+            << 2 << QString("picLine_%1").arg(band) << toggle << -1 << -1;
     }
 }
 
@@ -715,7 +698,7 @@ void TestKeyboardAndAccessibility::accessibleActionsKeepTheDisplayInStep()
     actions->doAction(action);
 
     // A press animates the button and clicks it a moment later.
-    const int selected = name.startsWith("picLineColor") ? name.section('_', 1).toInt() : band;
+    const int selected = name.startsWith("picLine_") ? name.section('_', 1).toInt() : band;
     TRY_COMPARE(int(window->bandState().CurLine), selected);
     if (code >= 0)
         TRY_COMPARE(int(window->bandState().LineColor[band]), code);

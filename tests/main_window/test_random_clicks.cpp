@@ -17,7 +17,7 @@ namespace
 {
 
 enum class Target {
-    BandPicture,
+    BandFrame,
     FrameRightColumn,
     ColourButton,
     ColourToggle,
@@ -67,10 +67,8 @@ Click TestRandomClicks::randomClick(QRandomGenerator& random) const
     case 0: {
         const int band = random.bounded(1, 5);
         // Anywhere on the visible cell except the frame's own right column.
-        const auto* picture = find<QWidget>(QString("picLineColor_%1").arg(band));
-        return {
-            Target::BandPicture, band, picture->objectName(),
-            QPoint(random.bounded(cell.width()), -picture->y() + random.bounded(cell.height()))};
+        return {Target::BandFrame, band, QString("picLine_%1").arg(band),
+                QPoint(random.bounded(cell.width()), random.bounded(cell.height()))};
     }
     case 1: {
         const int band = random.bounded(1, 5);
@@ -90,7 +88,7 @@ Click TestRandomClicks::randomClick(QRandomGenerator& random) const
     }
     case 5: {
         const int band = random.bounded(1, 5);
-        return {Target::BandPress, band, QString("picLineColor_%1").arg(band), {}};
+        return {Target::BandPress, band, QString("picLine_%1").arg(band), {}};
     }
     case 6: {
         const int unit = units[random.bounded(3)];
@@ -118,8 +116,10 @@ void TestRandomClicks::perform(const Click& click)
             QAccessibleActionInterface::toggleAction());
         break;
     case Target::BandPress:
+        // Pressed as a screen reader presses it: the button is clicked a moment later.
         QAccessible::queryAccessibleInterface(target)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
+        (void)QTest::qWaitFor([&] { return window->bandState().CurLine == click.index; });
         break;
     default:
         clickThroughWindow(target, click.pos);
@@ -148,7 +148,7 @@ void TestRandomClicks::displayFollowsState()
         const Click click = randomClick(random);
         perform(click);
         switch (click.target) {
-        case Target::BandPicture:
+        case Target::BandFrame:
         case Target::BandPress:
             expected.CurLine = std::int16_t(click.index);
             break;

@@ -36,7 +36,7 @@ Shown shown(const FrmGeneral& window)
     s.value = control<QLabel>(&window, "lblResistor")->text();
     s.unitAndTolerance = control<QLabel>(&window, "lblLimit")->text();
     for (int band = 1; band <= 4; ++band)
-        s.tops << control<QWidget>(&window, QString("picLineColor_%1").arg(band))->y();
+        s.tops << control<BandFrame>(&window, QString("picLine_%1").arg(band))->stripPlace().y();
     return s;
 }
 

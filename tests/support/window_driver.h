@@ -4,6 +4,7 @@
 // Helpers that drive the real windows the way a user does: find controls by their object
 // names, click them through the window system, and dismiss the splash window.
 
+#include "band_frame.h"
 #include "design.h"
 #include "frm_general.h"
 
@@ -30,9 +31,9 @@ public:
 };
 
 // Where a band picture's top stands in its frame, in frame heights (strip cells).
-inline float pictureTopInCells(const QWidget* picture)
+inline float pictureTopInCells(const BandFrame* frame)
 {
-    return static_cast<float>(picture->y()) / static_cast<float>(picture->parentWidget()->height());
+    return static_cast<float>(frame->stripPlace().y()) / static_cast<float>(frame->height());
 }
 
 // The control with the given object name, or a test failure.
@@ -176,7 +177,7 @@ public:
     explicit DisplayAgreement(FrmGeneral* window) : window_(window)
     {
         for (int band = 1; band <= 4; ++band)
-            pictures_[band] = control<QWidget>(window, QStringLiteral("picLineColor_%1").arg(band));
+            frames_[band] = control<BandFrame>(window, QStringLiteral("picLine_%1").arg(band));
         for (int code = 0; code < 12; ++code)
             colours_[code] =
                 control<QAbstractButton>(window, QStringLiteral("swcColor_%1").arg(code));
@@ -195,7 +196,8 @@ public:
         const BandState& state = window_->bandState();
         // The band's cell of the strip fills the frame.
         for (int band = 1; band <= 4; ++band)
-            if (pictures_[band]->y() != -cellTops_.at(std::size_t(state.LineColor[band])))
+            if (frames_[band]->stripPlace().y() !=
+                -cellTops_.at(std::size_t(state.LineColor[band])))
                 return QStringLiteral("band picture %1").arg(band);
         for (int code = 0; code < 12; ++code) {
             if (colours_[code]->isChecked() != (code == state.LineColor[state.CurLine]))
@@ -217,7 +219,7 @@ public:
 
 private:
     FrmGeneral* window_;
-    std::array<QWidget*, 5> pictures_{};
+    std::array<BandFrame*, 5> frames_{};
     std::array<QAbstractButton*, 12> colours_{};
     QLabel* lblLine_ = nullptr;
     QLabel* lblResistor_ = nullptr;
