@@ -142,7 +142,7 @@ void BandFrame::keyPressEvent(QKeyEvent* event)
     if (refuseModifiedPress(this, event))
         return;
     const int key = event->key();
-    const int step = key == Qt::Key_Up || key == Qt::Key_Left     ? -1
+    const int step = key == Qt::Key_Up || key == Qt::Key_Left      ? -1
                      : key == Qt::Key_Down || key == Qt::Key_Right ? 1
                                                                    : 0;
     if (step != 0) {

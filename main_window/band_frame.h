@@ -44,8 +44,7 @@ protected:
 
 private:
     // Scales the visible part of the strip to the device rectangle it covers.
-    QImage scaledCell(const QPixmap& strip, const QRect& device,
-                      const QTransform& toDevice) const;
+    QImage scaledCell(const QPixmap& strip, const QRect& device, const QTransform& toDevice) const;
 
     std::shared_ptr<pictures::SharedPicture> strip_;
     QRect stripPlace_;
@@ -57,9 +56,9 @@ private:
 
 // The four bands as one group, «Полосы резистора», to the user and to assistive technology: one
 // Tab stop, at the band being edited, within which the arrows select, as in any group of radio
-// buttons. It draws nothing: the resistor body behind the bands is the window's picture. Whatever selects a
-// band (a click, Space or Enter, an arrow key, a screen reader's press or toggle action) is
-// reported by bandChosen; the window's own showing of the band being edited is not.
+// buttons. It draws nothing: the resistor body behind the bands is the window's picture. Whatever
+// selects a band (a click, Space or Enter, an arrow key, a screen reader's press or toggle action)
+// is reported by bandChosen; the window's own showing of the band being edited is not.
 class BandGroup : public QWidget
 {
     Q_OBJECT

@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
@@ -41,8 +41,7 @@ const char kHeadingAccessibleDescription[] = "Редактируемая пол�
 void makeCheckedColourTheStop(const QButtonGroup* colours)
 {
     for (QAbstractButton* colour : colours->buttons())
-        colour->setFocusPolicy(colour == colours->checkedButton() ? Qt::StrongFocus
-                                                                  : Qt::NoFocus);
+        colour->setFocusPolicy(colour == colours->checkedButton() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 // A colour option button takes a click anywhere in its rectangle, not only on its circle and

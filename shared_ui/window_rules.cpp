@@ -4,9 +4,9 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QStyleHints>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>

@@ -158,24 +158,23 @@ void TestFrmGeneralBehaviour::clicks_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("unitAndTolerance");
 
-    QTest::newRow("band 4 silver") << QStringList{"picLine_4", "swcColor_10"}
-                                   << QList<int>{-65, -117, -78, -13} << " 6200"
-                                   << "kOm ±10%";
+    QTest::newRow("band 4 silver")
+        << QStringList{"picLine_4", "swcColor_10"} << QList<int>{-65, -117, -78, -13} << " 6200"
+        << "kOm ±10%";
     QTest::newRow("band 3 red: x100")
         << QStringList{"picLine_3", "swcColor_2"} << QList<int>{-65, -117, -117, 0} << " 6.2"
         << "kOm ±5%";
     QTest::newRow("band 3 red in mOm") << QStringList{"picLine_3", "swcColor_2", "btnLimit_6"}
                                        << QList<int>{-65, -117, -117, 0} << "0.0062"
                                        << "mOm ±5%";
-    QTest::newRow("4.7 kOm") << QStringList{"swcColor_4", "picLine_2", "swcColor_7",
-                                            "picLine_3", "swcColor_2"}
+    QTest::newRow("4.7 kOm") << QStringList{"swcColor_4", "picLine_2", "swcColor_7", "picLine_3",
+                                            "swcColor_2"}
                              << QList<int>{-91, -52, -117, 0} << " 4.7"
                              << "kOm ±5%";
-    QTest::newRow("largest in ohms")
-        << QStringList{"swcColor_9",     "picLine_2", "swcColor_9",
-                       "picLine_3", "swcColor_9",     "btnLimit_0"}
-        << QList<int>{-26, -26, -26, 0} << " 99000000000"
-        << "Om ±5%";
+    QTest::newRow("largest in ohms") << QStringList{"swcColor_9", "picLine_2",  "swcColor_9",
+                                                    "picLine_3",  "swcColor_9", "btnLimit_0"}
+                                     << QList<int>{-26, -26, -26, 0} << " 99000000000"
+                                     << "Om ±5%";
     QTest::newRow("zero") << QStringList{"swcColor_0", "picLine_2", "swcColor_0"}
                           << QList<int>{-143, -143, -78, 0} << " 0"
                           << "kOm ±5%";
@@ -238,8 +237,7 @@ void TestFrmGeneralBehaviour::pressReleasedOffTheControlDoesNothing_data()
     // release on the hidden part is off the band.
     QTest::newRow("band 3, released within its cell") << "picLine_3" << QPoint(20, 5) << true;
     QTest::newRow("band 3, released below its frame") << "picLine_3" << QPoint(0, 10) << false;
-    QTest::newRow("band 3, released beside its frame")
-        << "picLine_3" << QPoint(-30, 0) << false;
+    QTest::newRow("band 3, released beside its frame") << "picLine_3" << QPoint(-30, 0) << false;
     QTest::newRow("colour, released past its row") << "swcColor_2" << QPoint(60, 0) << false;
     QTest::newRow("unit, released below it") << "btnLimit_6" << QPoint(0, 30) << false;
 }

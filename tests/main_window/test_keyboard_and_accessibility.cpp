@@ -142,8 +142,8 @@ void TestKeyboardAndAccessibility::keyboardWalk_data()
         << QStringList{"swcColor_6", "picLine_1", "btnLimit_6", "picLine_1"} << start << 1;
     QTest::newRow("arrows, then out and back")
         << QStringList{"Tab", "Down", "Down", "Shift+Tab", "Tab", "Tab"}
-        << QStringList{"swcColor_6", "swcColor_7", "swcColor_8", "picLine_1", "swcColor_8",
-                       "BtnExit"}
+        << QStringList{"swcColor_6", "swcColor_7", "swcColor_8",
+                       "picLine_1",  "swcColor_8", "BtnExit"}
         << QList<int>{8, 2, 5, 11} << 1;
     // A digit band stops at white and never reaches silver.
     QTest::newRow("multiplier down to white")
@@ -153,14 +153,13 @@ void TestKeyboardAndAccessibility::keyboardWalk_data()
         << QList<int>{6, 2, 9, 11} << 3;
     // Back from the tolerance band the list is entered at the digit band's colour again.
     QTest::newRow("tolerance, then a digit band")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab",
-                       "Shift+Tab", "Down",      "Down",      "Down",      "Tab",
-                       "Down",      "Shift+Tab", "Up",        "Up",        "Tab",
-                       "Up"}
-        << QStringList{"btnLimit_6",  "btnLimit_3", "btnLimit_0",  "BtnExit",
-                       "swcColor_6",  "picLine_1",  "picLine_2",   "picLine_3",
-                       "picLine_4",   "swcColor_11", "swcColor_11", "picLine_4",
-                       "picLine_3",   "picLine_2",  "swcColor_2",  "swcColor_1"}
+        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab",
+                       "Down",      "Down",      "Down",      "Tab",       "Down",      "Shift+Tab",
+                       "Up",        "Up",        "Tab",       "Up"}
+        << QStringList{"btnLimit_6", "btnLimit_3",  "btnLimit_0",  "BtnExit",
+                       "swcColor_6", "picLine_1",   "picLine_2",   "picLine_3",
+                       "picLine_4",  "swcColor_11", "swcColor_11", "picLine_4",
+                       "picLine_3",  "picLine_2",   "swcColor_2",  "swcColor_1"}
         << QList<int>{6, 1, 5, 11} << 2;
     // The arrows select among the four bands and stop at the first and the last.
     QTest::newRow("arrows among the bands")
@@ -170,8 +169,8 @@ void TestKeyboardAndAccessibility::keyboardWalk_data()
         << start << 2;
     // On the command buttons the arrows do nothing: Tab moves between controls.
     QTest::newRow("arrows on the buttons")
-        << QStringList{"Shift+Tab", "Up",        "Down",      "Left",      "Right",
-                       "Shift+Tab", "Shift+Tab", "Shift+Tab", "Down",      "Right"}
+        << QStringList{"Shift+Tab", "Up",        "Down",      "Left", "Right",
+                       "Shift+Tab", "Shift+Tab", "Shift+Tab", "Down", "Right"}
         << QStringList{"btnLimit_6", "btnLimit_6", "btnLimit_6", "btnLimit_6", "btnLimit_6",
                        "btnLimit_3", "btnLimit_0", "BtnExit",    "BtnExit",    "BtnExit"}
         << start << 1;
@@ -286,8 +285,8 @@ void TestKeyboardAndAccessibility::spaceAndEnterSelectTheBand_data()
                                                      {Qt::ShiftModifier, "Shift"}})
             QTest::addRow("%s+%s", modifierName, keyName)
                 << "picLine_3" << int(key) << Qt::KeyboardModifiers(modifier) << 1;
-    QTest::newRow("Ctrl+keypad Enter") << "picLine_3" << int(Qt::Key_Enter)
-                                       << (Qt::ControlModifier | Qt::KeypadModifier) << 1;
+    QTest::newRow("Ctrl+keypad Enter")
+        << "picLine_3" << int(Qt::Key_Enter) << (Qt::ControlModifier | Qt::KeypadModifier) << 1;
 }
 
 void TestKeyboardAndAccessibility::spaceAndEnterSelectTheBand()
@@ -344,9 +343,8 @@ void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours()
         QVERIFY2(allowedCodes.contains(now), qPrintable(QString::number(now)));
     // Applied as a click would: the checked colour, the band picture and the texts agree.
     QVERIFY(control<QRadioButton>(window, QString("swcColor_%1").arg(now))->isChecked());
-    QCOMPARE(
-        pictureTopInCells(control<BandFrame>(window, QString("picLine_%1").arg(band))),
-        float(-design::stripCellTop(now) / design::number("STRIP_CELL_HEIGHT")));
+    QCOMPARE(pictureTopInCells(control<BandFrame>(window, QString("picLine_%1").arg(band))),
+             float(-design::stripCellTop(now) / design::number("STRIP_CELL_HEIGHT")));
     if (band == 4)
         QCOMPARE(control<QLabel>(window, "lblLimit")->text(),
                  QString(now == 10 ? "kOm ±10%" : "kOm ±5%"));
@@ -540,8 +538,8 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange_data()
         << 1 << QStringList{"swcColor_6 Down", "btnLimit_0 " + press}
         << QStringList{"Сиреневый: 7200 kOm ±5%", "7200000 Om ±5%"};
     // A band chosen changes no result: the band is named.
-    QTest::newRow("band clicked")
-        << 1 << QStringList{"picLine_3 click"} << QStringList{"Полоса 3: Зеленый"};
+    QTest::newRow("band clicked") << 1 << QStringList{"picLine_3 click"}
+                                  << QStringList{"Полоса 3: Зеленый"};
     QTest::newRow("band chosen by Space")
         << 1 << QStringList{"picLine_3 Space"} << QStringList{"Полоса 3: Зеленый"};
     QTest::newRow("band chosen by an arrow")

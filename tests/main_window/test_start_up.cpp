@@ -234,7 +234,7 @@ void TestStartUp::colourPanelCoversTheBackground()
 void TestStartUp::doubleClickOnTheSplashStopsThere_data()
 {
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    QTest::addColumn<int>("after");     // ms from the release that closed the splash to the press
+    QTest::addColumn<int>("after");    // ms from the release that closed the splash to the press
     QTest::addColumn<bool>("chooses"); // whether that click chooses the colour under it
     QTest::newRow("double click, 120 ms") << 120 << false;
     QTest::newRow("double click, 250 ms") << 250 << false;
