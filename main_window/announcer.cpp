@@ -34,8 +34,15 @@ void Announcer::sayPending()
     QString text = result_;
     if (!chosen_.isEmpty() && !readerSaidChoice)
         text = result_.isEmpty() ? chosen_ : chosen_ + QStringLiteral(": ") + result_;
-    if (!text.isEmpty())
-        way_->say(text);
+    if (text.isEmpty())
+        return;
+    way_->say(text);
+    emit told(text);
+}
+
+bool Announcer::waitsForTheReader()
+{
+    return Way::kWaitsForTheReader;
 }
 
 bool Announcer::eventFilter(QObject*, QEvent* event)

@@ -7,7 +7,8 @@
 #include <QWidget>
 
 // The toolkit's way of telling a screen reader a text, defined by the one source file CMake
-// builds for the Qt version (announcer_announcement.cpp or announcer_notification.cpp).
+// builds for the Qt version and the platform (announcer_announcement.cpp,
+// announcer_value_change.cpp or announcer_notification.cpp).
 struct Announcer::Way {
     explicit Way(QWidget* source);
     ~Way();

@@ -28,10 +28,12 @@ public:
         return static_cast<Button*>(button);
     }
 
-    // (id, button) pairs in id order.
+    // (id, button) pairs in id order; none before the group exists.
     std::vector<std::pair<int, Button*>> elements() const
     {
         std::vector<std::pair<int, Button*>> all;
+        if (!group_)
+            return all;
         for (QAbstractButton* button : group_->buttons())
             all.emplace_back(group_->id(button), static_cast<Button*>(button));
         std::sort(all.begin(), all.end(),

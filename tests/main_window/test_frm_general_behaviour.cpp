@@ -2,6 +2,7 @@
 // The main window as the user drives it: start-up, band selection, colours, units, the order
 // in which the value labels are written, and the exit.
 #include "band_frame.h"
+#include "button_array.h"
 #include "colour_code.h"
 #include "design.h"
 #include "frm_general.h"
@@ -75,6 +76,7 @@ private slots:
     void unitClickChangesOnlyTheValueLabels();
     void valueLabelIsWrittenFirst_data();
     void valueLabelIsWrittenFirst();
+    void controlArrayBeforeItsGroup();
     void exitButtonEndsTheEventLoop();
     void closingTheWindowQuits();
 
@@ -298,6 +300,15 @@ void TestFrmGeneralBehaviour::valueLabelIsWrittenFirst()
     click(name);
     QAccessible::installUpdateHandler(nullptr);
     QCOMPARE(labelWrites, written);
+}
+
+// A control array read before its group exists holds nothing: reading an element of it is a
+// subscript-out-of-range error, never a null dereference.
+void TestFrmGeneralBehaviour::controlArrayBeforeItsGroup()
+{
+    const ButtonArray<QAbstractButton> none;
+    QVERIFY(none.elements().empty());
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, none[3]);
 }
 
 void TestFrmGeneralBehaviour::exitButtonEndsTheEventLoop()

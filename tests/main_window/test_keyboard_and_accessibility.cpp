@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Everything the mouse does can be done from the keyboard, and a screen reader is told what
 // each control is and what it shows.
+#include "announcer.h"
 #include "band_frame.h"
 #include "colour_code.h"
 #include "design.h"
@@ -34,36 +35,16 @@ QAccessibleInterface* accessible(const FrmGeneral* window, const QString& name)
     return QAccessible::queryAccessibleInterface(control<QWidget>(window, name));
 }
 
-// The results a screen reader is told of, in order, however the toolkit tells them: an
-// announcement (Qt 6.8 and newer), else a notification shown.
-QStringList toldResults;
-void recordToldResult(QAccessibleEvent* event)
-{
-    recordEvent(event);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        toldResults << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-#else
-    const auto* widget = qobject_cast<QWidget*>(event->object());
-    if (!widget)
-        return;
-    const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(event->object());
-    if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
-        toldResults << iface->text(QAccessible::Name);
-#endif
-}
-
-// What is told of a change a key made, given what a pointer's change tells. Qt 6.8's
-// announcement waits for the reader, which has just said the choice the key made: only the
-// result is told. Older Qt's notification cuts the reader off, so it names the choice too.
+// What is told of a change a key made, given what a pointer's change tells. Where the reader
+// finishes what it says first, it has just said the choice the key made: only the result is told
+// (a band chosen changes none: nothing). Where the telling cuts the reader off, it names the
+// choice too.
 QString toldAfterKey(const QString& toldAfterPointer)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!Announcer::waitsForTheReader())
+        return toldAfterPointer;
     return toldAfterPointer.contains(QStringLiteral("Om ±")) ? toldAfterPointer.section(": ", -1)
                                                              : QString();
-#else
-    return toldAfterPointer;
-#endif
 }
 
 } // namespace
@@ -555,9 +536,11 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange()
     QFETCH(QStringList, told);
     window->picLineColor_Click(std::int16_t(band));
     QTest::qWait(0);
-    toldResults.clear();
+    QStringList toldResults; // in order, as handed to the reader, however the toolkit tells it
+    connect(window->findChild<Announcer*>(), &Announcer::told, this,
+            [&](const QString& text) { toldResults << text; });
     focusedUnchecked.clear();
-    deliverAccessibilityEventsTo(recordToldResult);
+    deliverAccessibilityEventsTo(recordEvent);
     const QMap<QString, Qt::Key> keys{{"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}};
     for (int i = 0; i < steps.size(); ++i)
         if (keys.contains(steps[i].section(' ', 1)))
