@@ -26,10 +26,10 @@ int main(int argc, char* argv[])
                        }));
     const int exitCode = app.exec();
     window.reset();
-    // Qt 6.4's Wayland platform can hang for ever while it shuts down: its event thread waits on a
-    // read of the display that the closing main thread never makes, and the program would stay
-    // alive with no window (seen once in about 13 closes under sway). Nothing is left to save
-    // once the windows are gone, so on Wayland the program leaves without that shut-down.
+    // Qt 6.4's Wayland platform can hang for ever while it shuts down (its event thread waits on
+    // a read of the display that the closing main thread never makes), leaving the program alive
+    // with no window. Nothing is left to save once the windows are gone, so on Wayland the
+    // program leaves without that shut-down.
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);
         std::_Exit(exitCode);
