@@ -7,6 +7,7 @@
 #pragma once
 
 #include "colour_code.h"
+#include "program_facts.h"
 
 #include <array>
 
@@ -35,8 +36,8 @@ inline constexpr QSize iconSize{32, 32};
 inline constexpr QSize splashSize{273, 310};
 
 // The square sizes the icon is drawn at for the desktop (the hicolor theme) and for the Windows
-// icon file.
-inline constexpr std::array<int, 6> desktopIconSizes{{16, 32, 48, 64, 128, 256}};
+// icon file: the build installs them, so they are kept with the build's facts.
+inline constexpr auto desktopIconSizes = programFacts::desktopIconSizes;
 
 // The colour strip: one cell per colour code, in the order of stripCellsFromTop (colour_code.h).
 // Each cell has a 1-px black outline around a shaded 52 x 11 interior.

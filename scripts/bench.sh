@@ -41,7 +41,9 @@ fi
 "${priority[@]}" bash "$RESISTOR_ROOT/tests/with_window_manager.sh" --no-window-manager bash -c '
     set -euo pipefail
     build=$1 root=$2 launches=$3
+    set -a # the Wine benchmark reads them too
     source "$build/program_facts.env"
+    set +a
     export QT_QPA_PLATFORM=xcb
     echo
     echo "Machine: $(nproc) cores, $(uname -r); Xvfb 1280x1024x24 on $DISPLAY, no window" \
@@ -50,7 +52,7 @@ fi
     "$build/bench/startup/startup_probe" \
         --ours "$build/app/resistor" \
         --reference "$build/bench/startup/splash_reference" \
-        --runs "$launches" --then-click "${CLIENT_SIZE/ /x}" \
+        --size "${SPLASH_SIZE/ /x}" --runs "$launches" --then-click "${CLIENT_SIZE/ /x}" \
         --second-reference "$build/bench/startup/main_window_reference" \
         --first-label splash --second-label "main window"
     echo

@@ -17,7 +17,6 @@
 // Launches rotate among the programs, so that each takes every place in the order equally
 // often, after one uncounted warm-up each; the table gives min / median / max and the ratios of
 // the medians.
-#include "program_facts.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -72,7 +71,7 @@ struct Options {
     int runs = 15;
     int settleMs = 300;
     int timeoutMs = 15000;
-    Size firstSize{programFacts::splashWidth, programFacts::splashHeight}; // the splash window
+    Size firstSize; // the splash window's (--size), from the build's program_facts.env
     std::optional<Size> thenClickSize; // ours only: click the first window, wait for this one
     std::string firstLabel = "first window";
     std::string secondLabel = "second window";
@@ -397,13 +396,13 @@ std::size_t launchIndex(int round, std::size_t turn, std::size_t count)
 
 [[noreturn]] void usage()
 {
-    std::fprintf(
-        stderr, "usage: startup_probe --ours PROGRAM --reference PROGRAM [--runs N] [--settle MS]\n"
-                "                     [--size WxH (default: the splash window's)]\n"
-                "                     [--then-click WxH [--second-reference PROGRAM]]\n"
-                "                     [--timeout MS]\n"
-                "                     [--first-label TEXT] [--second-label TEXT] [--verbose]\n"
-                "Needs DISPLAY set to an X server without a window manager (e.g. Xvfb).\n");
+    std::fprintf(stderr,
+                 "usage: startup_probe --ours PROGRAM --reference PROGRAM --size WxH [--runs N]\n"
+                 "                     [--settle MS]\n"
+                 "                     [--then-click WxH [--second-reference PROGRAM]]\n"
+                 "                     [--timeout MS]\n"
+                 "                     [--first-label TEXT] [--second-label TEXT] [--verbose]\n"
+                 "Needs DISPLAY set to an X server without a window manager (e.g. Xvfb).\n");
     std::exit(2);
 }
 
@@ -449,6 +448,7 @@ int main(int argc, char* argv[])
             usage();
     }
     if (options.ours.empty() || options.reference.empty() || options.runs < 1 ||
+        options.firstSize.width <= 0 ||
         (!options.secondReference.empty() && !options.thenClickSize))
         usage();
 

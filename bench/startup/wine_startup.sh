@@ -6,7 +6,8 @@
 # scripts/bench.sh runs it on its display (no window manager) when scripts/windows.sh has built
 # both programs; it prints figures and asserts nothing.
 #
-#   bash bench/startup/wine_startup.sh PROBE BUILD_WINDOWS LAUNCHES
+#   SPLASH_SIZE="W H" bash bench/startup/wine_startup.sh PROBE BUILD_WINDOWS LAUNCHES
+# (SPLASH_SIZE from the build's program_facts.env, which scripts/bench.sh exports)
 set -euo pipefail
 probe=$1 build=$2 launches=$3
 ours=$build/resistor.exe reference=$build/splash_reference.exe
@@ -31,7 +32,8 @@ for program in ours reference; do
 done
 
 echo "Windows program under $(wine --version), its splash against a bare window of the same kind"
-"$probe" --ours "$work/ours" --reference "$work/reference" --runs "$launches" \
+"$probe" --ours "$work/ours" --reference "$work/reference" --size "${SPLASH_SIZE/ /x}" \
+    --runs "$launches" \
     --first-label splash --timeout 30000
 echo
 printf '  %-30s %-10s %12s bytes\n' "file size" ours "$(stat -c %s "$ours")" \

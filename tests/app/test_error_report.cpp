@@ -207,16 +207,16 @@ void TestErrorReport::windowHandlerIsAbandonedAtTheError_data()
     // Selecting band 2, whose code has no colour button: the band is stored, then the check of
     // its colour fails.
     QTest::newRow("subscript: Space on a band whose code has no button")
-        << StateChange([](BandState& s) { s.LineColor[2] = 40; }) << key("picLine_2")
-        << kSubscript << StateChange([](BandState& s) {
+        << StateChange([](BandState& s) { s.LineColor[2] = 40; }) << key("picLine_2") << kSubscript
+        << StateChange([](BandState& s) {
                s.LineColor[2] = 40;
                s.CurLine = 2;
            })
         << QList<int>{6, 2, 5, 11};
     QTest::newRow("subscript: accessible press on a band whose code has no button")
         << StateChange([](BandState& s) { s.LineColor[4] = -1; })
-        << accessibleAction("picLine_4", QAccessibleActionInterface::pressAction())
-        << kSubscript << StateChange([](BandState& s) {
+        << accessibleAction("picLine_4", QAccessibleActionInterface::pressAction()) << kSubscript
+        << StateChange([](BandState& s) {
                s.LineColor[4] = -1;
                s.CurLine = 4;
            })

@@ -47,7 +47,7 @@ void TestArtRegeneration::sameAsCommitted_data()
     for (const char* name : {"background.png", "background@2x.png", "splash.png", "splash@2x.png",
                              "icon.png", "icon@2x.png"})
         QTest::newRow(name) << QString::fromLatin1(name) << 4;
-    for (int size : design::numbers("DESKTOP_ICON_SIZES"))
+    for (int size : design::numbers(design::key::DESKTOP_ICON_SIZES))
         QTest::addRow("hicolor %d", size)
             << QStringLiteral("hicolor/%1x%1/apps/resistor.png").arg(size) << 4;
 }

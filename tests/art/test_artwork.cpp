@@ -117,10 +117,10 @@ void TestArtwork::stripCellColours()
     QFETCH(int, code);
     const auto [centre, edge, mean] = artwork::stripCellColours[static_cast<std::size_t>(code)];
     const QImage strip = committed(QStringLiteral("strip.png"));
-    QCOMPARE(strip.size(), design::size("STRIP_SIZE"));
+    QCOMPARE(strip.size(), design::size(design::key::STRIP_SIZE));
 
     const int top = design::stripCellTop(code);
-    const int middle = top + design::number("STRIP_CELL_HEIGHT") / 2;
+    const int middle = top + design::number(design::key::STRIP_CELL_HEIGHT) / 2;
     const QRgb seenCentre = strip.pixel(26, middle);
     const QRgb seenEdge = strip.pixel(2, middle);
     const QRgb seenMean = meanColour(strip, QRect(1, top + 1, 52, 11));
@@ -146,7 +146,7 @@ void TestArtwork::stripCellShading()
     QFETCH(int, code);
     const QImage strip = committed(QStringLiteral("strip.png"));
     const int top = design::stripCellTop(code);
-    const int middle = top + design::number("STRIP_CELL_HEIGHT") / 2;
+    const int middle = top + design::number(design::key::STRIP_CELL_HEIGHT) / 2;
 
     auto brightness = [&](int x, int y) { return relativeLuminance(strip.pixel(x, y)); };
     double peak = 0;
@@ -179,8 +179,8 @@ void TestArtwork::stripOutline()
     QFETCH(QString, file);
     QFETCH(int, scale);
     const QImage strip = committed(file);
-    QCOMPARE(strip.size(), design::size("STRIP_SIZE") * scale);
-    const int cell = design::number("STRIP_CELL_HEIGHT") * scale;
+    QCOMPARE(strip.size(), design::size(design::key::STRIP_SIZE) * scale);
+    const int cell = design::number(design::key::STRIP_CELL_HEIGHT) * scale;
     const int w = strip.width();
     for (int code = 0; code < 12; ++code) {
         const int top = design::stripCellTop(code) * scale;
@@ -221,7 +221,8 @@ void TestArtwork::strip2xMatches1x()
     QFETCH(int, code);
     const QImage strip = committed(QStringLiteral("strip.png"));
     const QImage strip2x = committed(QStringLiteral("strip@2x.png"));
-    const int middle = design::stripCellTop(code) + design::number("STRIP_CELL_HEIGHT") / 2;
+    const int middle =
+        design::stripCellTop(code) + design::number(design::key::STRIP_CELL_HEIGHT) / 2;
     for (int x : {26, 2, 40}) {
         const QRgb one = strip.pixel(x, middle);
         const QRgb two = meanColour(strip2x, QRect(2 * x, 2 * middle, 2, 2));
@@ -255,14 +256,14 @@ void TestArtwork::resistorBodyUnderBands()
     QFETCH(int, scale);
     QFETCH(int, bandTop);
     const QImage background = committed(file);
-    QCOMPARE(background.size(), design::size("BACKGROUND_SIZE") * scale);
+    QCOMPARE(background.size(), design::size(design::key::BACKGROUND_SIZE) * scale);
     const int left = artwork::resistorBody.left(), right = artwork::resistorBody.right();
-    QCOMPARE(left, design::placement("picLine_1").rect.left());
-    QCOMPARE(right, left + design::size("STRIP_SIZE").width() - 1);
+    QCOMPARE(left, design::placement(design::key::picLine_1).rect.left());
+    QCOMPARE(right, left + design::size(design::key::STRIP_SIZE).width() - 1);
 
     // One row above and below the frame too, where the body shows between the bands.
     for (int y = (bandTop - 1) * scale;
-         y < (bandTop + design::number("STRIP_CELL_HEIGHT") + 1) * scale; ++y) {
+         y < (bandTop + design::number(design::key::STRIP_CELL_HEIGHT) + 1) * scale; ++y) {
         for (int column : {left, right})
             for (int t = 0; t < scale; ++t)
                 QVERIFY2(isBlack(background.pixel(column * scale + t, y)),
@@ -282,8 +283,8 @@ void TestArtwork::whiteLabelsReadable_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("scale");
     QTest::addColumn<QRect>("label");
-    const QRect value = design::placement("lblResistor").rect;
-    const QRect unit = design::placement("lblLimit").rect;
+    const QRect value = design::placement(design::key::lblResistor).rect;
+    const QRect unit = design::placement(design::key::lblLimit).rect;
     QTest::newRow("1x value label") << QStringLiteral("background.png") << 1 << value;
     QTest::newRow("1x unit label") << QStringLiteral("background.png") << 1 << unit;
     QTest::newRow("2x value label") << QStringLiteral("background@2x.png") << 2 << value;
@@ -312,10 +313,11 @@ void TestArtwork::iconTransparency_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("size");
-    QTest::newRow("icon") << QStringLiteral("icon.png") << design::size("ICON_SIZE").width();
+    QTest::newRow("icon") << QStringLiteral("icon.png")
+                          << design::size(design::key::ICON_SIZE).width();
     QTest::newRow("icon@2x") << QStringLiteral("icon@2x.png")
-                             << 2 * design::size("ICON_SIZE").width();
-    for (int size : design::numbers("DESKTOP_ICON_SIZES"))
+                             << 2 * design::size(design::key::ICON_SIZE).width();
+    for (int size : design::numbers(design::key::DESKTOP_ICON_SIZES))
         QTest::addRow("hicolor %d", size)
             << QStringLiteral("hicolor/%1x%1/apps/resistor.png").arg(size) << size;
 }
@@ -355,7 +357,7 @@ void TestArtwork::windowsIconFile()
     QCOMPARE(read16(data, 0), quint16(0));
     QCOMPARE(read16(data, 2), quint16(1));
     const int count = read16(data, 4);
-    QCOMPARE(count, design::numbers("DESKTOP_ICON_SIZES").size());
+    QCOMPARE(count, design::numbers(design::key::DESKTOP_ICON_SIZES).size());
     QList<int> sizes;
     for (int i = 0; i < count; ++i) {
         const int record = 6 + 16 * i;
@@ -372,7 +374,7 @@ void TestArtwork::windowsIconFile()
                  committed(QStringLiteral("hicolor/%1x%1/apps/resistor.png").arg(width)));
         sizes << width;
     }
-    QCOMPARE(sizes, design::numbers("DESKTOP_ICON_SIZES"));
+    QCOMPARE(sizes, design::numbers(design::key::DESKTOP_ICON_SIZES));
 }
 
 // --- Splash --------------------------------------------------------------------------------
@@ -389,7 +391,7 @@ void TestArtwork::splashLettering()
     QFETCH(QString, file);
     QFETCH(int, scale);
     const QImage splash = committed(file);
-    QCOMPARE(splash.size(), design::size("SPLASH_SIZE") * scale);
+    QCOMPARE(splash.size(), design::size(design::key::SPLASH_SIZE) * scale);
 
     // Rows and columns holding ink between two rows, inside the border.
     auto inkBox = [&](int fromRow, int toRow) {
@@ -446,15 +448,19 @@ void TestArtwork::resources_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("background") << QString(artwork::background) << design::size("BACKGROUND_SIZE");
-    QTest::newRow("strip") << QString(artwork::strip) << design::size("STRIP_SIZE");
-    QTest::newRow("icon") << QString(artwork::icon) << design::size("ICON_SIZE");
-    QTest::newRow("splash") << QString(artwork::splash) << design::size("SPLASH_SIZE");
+    QTest::newRow("background") << QString(artwork::background)
+                                << design::size(design::key::BACKGROUND_SIZE);
+    QTest::newRow("strip") << QString(artwork::strip) << design::size(design::key::STRIP_SIZE);
+    QTest::newRow("icon") << QString(artwork::icon) << design::size(design::key::ICON_SIZE);
+    QTest::newRow("splash") << QString(artwork::splash) << design::size(design::key::SPLASH_SIZE);
     QTest::newRow("background@2x")
-        << QString(artwork::background2x) << design::size("BACKGROUND_SIZE") * 2;
-    QTest::newRow("strip@2x") << QString(artwork::strip2x) << design::size("STRIP_SIZE") * 2;
-    QTest::newRow("icon@2x") << QString(artwork::icon2x) << design::size("ICON_SIZE") * 2;
-    QTest::newRow("splash@2x") << QString(artwork::splash2x) << design::size("SPLASH_SIZE") * 2;
+        << QString(artwork::background2x) << design::size(design::key::BACKGROUND_SIZE) * 2;
+    QTest::newRow("strip@2x") << QString(artwork::strip2x)
+                              << design::size(design::key::STRIP_SIZE) * 2;
+    QTest::newRow("icon@2x") << QString(artwork::icon2x)
+                             << design::size(design::key::ICON_SIZE) * 2;
+    QTest::newRow("splash@2x") << QString(artwork::splash2x)
+                               << design::size(design::key::SPLASH_SIZE) * 2;
 }
 
 // The pictures are linked into the program and match the committed files.

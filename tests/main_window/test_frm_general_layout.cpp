@@ -129,7 +129,7 @@ void TestFrmGeneralLayout::captions()
         QCOMPARE(label->text(), caption);
     else
         QCOMPARE(qobject_cast<QAbstractButton*>(widget)->text(), caption);
-    QCOMPARE(window.windowTitle(), design::text("MAIN_WINDOW_TITLE"));
+    QCOMPARE(window.windowTitle(), design::text(design::key::MAIN_WINDOW_TITLE));
 }
 
 void TestFrmGeneralLayout::labelFonts_data()
@@ -167,17 +167,17 @@ void TestFrmGeneralLayout::fixedDialogFrame()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window.minimumSize(), design::size("CLIENT_SIZE"));
-    QCOMPARE(window.maximumSize(), design::size("CLIENT_SIZE"));
+    QCOMPARE(window.minimumSize(), design::size(design::key::CLIENT_SIZE));
+    QCOMPARE(window.maximumSize(), design::size(design::key::CLIENT_SIZE));
     // The program's own icon, not just any picture.
     QCOMPARE(window.windowIcon()
-                 .pixmap(design::size("ICON_SIZE"))
+                 .pixmap(design::size(design::key::ICON_SIZE))
                  .toImage()
                  .convertToFormat(QImage::Format_ARGB32),
              artwork::load(artwork::icon).convertToFormat(QImage::Format_ARGB32));
     const auto* panel = control<QFrame>(&window, "Picture1");
     QCOMPARE(panel->frameShadow(), QFrame::Sunken);
-    QCOMPARE(panel->frameWidth(), design::number("PICTURE1_BORDER"));
+    QCOMPARE(panel->frameWidth(), design::number(design::key::PICTURE1_BORDER));
 }
 
 void TestFrmGeneralLayout::colourButtonsFormOneGroup()
@@ -220,8 +220,8 @@ void TestFrmGeneralLayout::bandsBeforeLoadShowGold()
 {
     FrmGeneral fresh;
     const QImage strip = artwork::load(artwork::strip);
-    const int width = design::size("STRIP_SIZE").width(),
-              cell = design::number("STRIP_CELL_HEIGHT");
+    const int width = design::size(design::key::STRIP_SIZE).width(),
+              cell = design::number(design::key::STRIP_CELL_HEIGHT);
     for (int band = 1; band <= 4; ++band) {
         auto* frame = control<BandFrame>(&fresh, QString("picLine_%1").arg(band));
         QCOMPARE(pictureTopInCells(frame), 0.0f);
@@ -246,8 +246,8 @@ void TestFrmGeneralLayout::stripTopAndCellForEveryCode()
     state.setInitial();
     FrmGeneralTestAccess::state(window) = state;
     const QImage strip = artwork::load(artwork::strip);
-    const int width = design::size("STRIP_SIZE").width(),
-              cell = design::number("STRIP_CELL_HEIGHT");
+    const int width = design::size(design::key::STRIP_SIZE).width(),
+              cell = design::number(design::key::STRIP_CELL_HEIGHT);
     for (int band = 1; band <= 4; ++band) {
         window.picLineColor_Click(static_cast<std::int16_t>(band));
         window.swcColor_Click(static_cast<std::int16_t>(code));
@@ -311,8 +311,8 @@ void TestFrmGeneralLayout::valueTextsAlwaysFit()
     int shrunk = 0;
     BandState state;
     state.setInitial();
-    for (int first : design::numbers("BAND_1_CODES"))
-        for (int multiplier : design::numbers("BAND_3_CODES"))
+    for (int first : design::numbers(design::key::BAND_1_CODES))
+        for (int multiplier : design::numbers(design::key::BAND_3_CODES))
             for (int unit : {0, 3, 6}) {
                 state.LineColor = {0, std::int16_t(first), 9, std::int16_t(multiplier), 11};
                 state.CurLine = 1;

@@ -300,9 +300,9 @@ void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours_data()
     QTest::newRow("tolerance: up to silver") << 4 << QList<int>{Qt::Key_Up} << QList<int>{} << 10;
     QTest::newRow("tolerance: never a digit colour")
         << 4 << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}
-        << design::numbers("BAND_4_CODES") << -1;
+        << design::numbers(design::key::BAND_4_CODES) << -1;
     QTest::newRow("digits: never silver or gold")
-        << 2 << QList<int>(12, Qt::Key_Down) << design::numbers("BAND_2_CODES") << -1;
+        << 2 << QList<int>(12, Qt::Key_Down) << design::numbers(design::key::BAND_2_CODES) << -1;
 }
 
 void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours()
@@ -325,7 +325,7 @@ void TestKeyboardAndAccessibility::arrowsChooseAmongEnabledColours()
     // Applied as a click would: the checked colour, the band picture and the texts agree.
     QVERIFY(control<QRadioButton>(window, QString("swcColor_%1").arg(now))->isChecked());
     QCOMPARE(pictureTopInCells(control<BandFrame>(window, QString("picLine_%1").arg(band))),
-             float(-design::stripCellTop(now) / design::number("STRIP_CELL_HEIGHT")));
+             float(-design::stripCellTop(now) / design::number(design::key::STRIP_CELL_HEIGHT)));
     if (band == 4)
         QCOMPARE(control<QLabel>(window, "lblLimit")->text(),
                  QString(now == 10 ? "kOm ±10%" : "kOm ±5%"));

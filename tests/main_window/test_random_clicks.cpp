@@ -62,7 +62,7 @@ Click TestRandomClicks::randomClick(QRandomGenerator& random) const
     static const int units[] = {0, 3, 6};
     static const char* inert[] = {"lblResistor", "lblLimit", "lblLine", "Picture1", "FrmGeneral"};
     static const QSize cell = design::stripCell();
-    static const int rowWidth = design::placement("swcColor_0").rect.width();
+    static const int rowWidth = design::placement(design::key::swcColor_0).rect.width();
     switch (random.bounded(8)) {
     case 0: {
         const int band = random.bounded(1, 5);

@@ -297,10 +297,10 @@ void TestBandModel::runTimeErrors()
 void TestBandModel::everyReachableState()
 {
     std::vector<BandState> states;
-    for (int first : design::numbers("BAND_1_CODES"))
-        for (int second : design::numbers("BAND_2_CODES"))
-            for (int multiplier : design::numbers("BAND_3_CODES"))
-                for (int tolerance : design::numbers("BAND_4_CODES"))
+    for (int first : design::numbers(design::key::BAND_1_CODES))
+        for (int second : design::numbers(design::key::BAND_2_CODES))
+            for (int multiplier : design::numbers(design::key::BAND_3_CODES))
+                for (int tolerance : design::numbers(design::key::BAND_4_CODES))
                     for (const DisplayUnit& unit : kDisplayUnits)
                         states.push_back(
                             stateOf(first, second, multiplier, tolerance, unit.divisor));

@@ -35,8 +35,8 @@ void TestWindowRules::centredPosition_data()
     const QRect screen(0, 0, 1280, 1024);
     // Windows that fit are centred on the whole screen, a task bar or panel notwithstanding.
     QTest::newRow("main window") << screen << screen << QSize(515, 308) << QPoint(383, 358);
-    QTest::newRow("splash") << screen << QRect(0, 0, 1280, 984) << design::size("SPLASH_SIZE")
-                            << QPoint(504, 357);
+    QTest::newRow("splash") << screen << QRect(0, 0, 1280, 984)
+                            << design::size(design::key::SPLASH_SIZE) << QPoint(504, 357);
     QTest::newRow("half a pixel rounds") << screen << screen << QSize(274, 311) << QPoint(503, 357);
     QTest::newRow("second screen") << QRect(1280, 0, 1920, 1080) << QRect(1280, 0, 1920, 1080)
                                    << QSize(515, 308) << QPoint(1983, 386);
@@ -111,7 +111,7 @@ void TestWindowRules::windowsKeepTheirSize()
     FrmLogo logo;
     FrmGeneral main;
     QWidget* window = splash ? static_cast<QWidget*>(&logo) : static_cast<QWidget*>(&main);
-    const QSize size = design::size(splash ? "SPLASH_SIZE" : "CLIENT_SIZE");
+    const QSize size = design::size(splash ? design::key::SPLASH_SIZE : design::key::CLIENT_SIZE);
     if (nativeHasChild) {
         window->winId();
         new QObject(window->windowHandle());

@@ -36,10 +36,10 @@ void TestFrmLogo::loadedCentredAndFrameless()
     FrmLogo logo;
     QVERIFY(!logo.isVisible());
     QVERIFY(logo.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(logo.size(), design::size("SPLASH_SIZE"));
+    QCOMPARE(logo.size(), design::size(design::key::SPLASH_SIZE));
     // The program's own icon, not just any picture.
     QCOMPARE(logo.windowIcon()
-                 .pixmap(design::size("ICON_SIZE"))
+                 .pixmap(design::size(design::key::ICON_SIZE))
                  .toImage()
                  .convertToFormat(QImage::Format_ARGB32),
              artwork::load(artwork::icon).convertToFormat(QImage::Format_ARGB32));
@@ -92,7 +92,8 @@ void TestFrmLogo::onlyAWholeClickHides_data()
     QTest::newRow("dragged off above") << QPoint(200, 250) << QPoint(200, -5) << false;
     QTest::newRow("released just past its corner")
         << QPoint(10, 10)
-        << QPoint(design::size("SPLASH_SIZE").width(), design::size("SPLASH_SIZE").height())
+        << QPoint(design::size(design::key::SPLASH_SIZE).width(),
+                  design::size(design::key::SPLASH_SIZE).height())
         << false;
 }
 
@@ -163,7 +164,7 @@ void TestFrmLogo::namedForScreenReaders()
     FrmLogo logo;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&logo);
     QCOMPARE(iface->role(), QAccessible::Dialog);
-    QCOMPARE(iface->text(QAccessible::Name), design::text("PRODUCT_NAME"));
+    QCOMPARE(iface->text(QAccessible::Name), design::text(design::key::PRODUCT_NAME));
     QCOMPARE(iface->text(QAccessible::Description),
              QString("Заставка программы: надпись «Резистор для Linux, Windows и macOS» и два "
                      "нарисованных резистора. Щелчок или пять секунд закрывают её."));

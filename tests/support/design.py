@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The program as designed, for the Python tests: the KEY=VALUE lines of design.env beside this
 file (typed there once, from the window's design), and the same reading for the facts the build
-writes out for scripts (program_facts.env)."""
+writes out for scripts (<build>/program_facts.env, printed from the program's headers)."""
 
 import os
 import re

@@ -34,27 +34,6 @@ namespace
 {
 
 constexpr char defaultFont[] = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
-// What the build wrote out for scripts and tools (program_facts.h) is what the program says.
-static_assert(programFacts::splashWidth == artwork::splashSize.width() &&
-              programFacts::splashHeight == artwork::splashSize.height());
-static_assert(programFacts::backgroundWidth == artwork::backgroundSize.width() &&
-              programFacts::backgroundHeight == artwork::backgroundSize.height());
-static_assert(programFacts::stripWidth == artwork::stripSize.width() &&
-              programFacts::stripHeight == artwork::stripSize.height());
-static_assert(programFacts::iconWidth == artwork::iconSize.width() &&
-              programFacts::iconHeight == artwork::iconSize.height());
-static_assert(programFacts::clientWidth == pixelsFromTwips(FrmGeneralLayout::kClientWidth) &&
-              programFacts::clientHeight == pixelsFromTwips(FrmGeneralLayout::kClientHeight));
-constexpr bool sameIconSizes()
-{
-    if (std::size(programFacts::desktopIconSizes) != artwork::desktopIconSizes.size())
-        return false;
-    for (std::size_t i = 0; i < artwork::desktopIconSizes.size(); ++i)
-        if (programFacts::desktopIconSizes[i] != artwork::desktopIconSizes[i])
-            return false;
-    return true;
-}
-static_assert(sameIconSizes());
 
 [[noreturn]] void fail(const QString& message)
 {
