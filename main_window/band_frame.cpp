@@ -24,7 +24,8 @@ namespace
 {
 
 const char kBandsName[] = "Полосы резистора";
-const char kBandDescription[] = "Щелчок, пробел или Enter выбирает эту полосу для изменения цвета";
+const char kBandDescription[] =
+    "Стрелки вверх и вниз или щелчок выбирают полосу для изменения цвета";
 
 QRect frameRect(int band)
 {
