@@ -70,7 +70,8 @@ for _ in $(seq 50); do
     xdotool windowactivate "$main" 2>/dev/null || true
     sleep 0.1
 done
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] || fail "the main window did not get the focus"
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] ||
+    fail "the main window did not get the focus"
 
 coproc client { WINEDEBUG=-all "$wine" "$client_exe" 2>"$scratch/client.log"; }
 client_pid=$client_PID
@@ -140,10 +141,17 @@ pass "the unit buttons, «Выход» and the two value texts are there"
 # escapes turned back into characters.
 notifications() {
     local processing text
-    sed -n 's/.*UiaRaiseNotificationEvent ([^,]*, [0-9]*, \([0-9]*\), L"\(.*\)", L"[^"]*"): stub.*/\1 \2/p' \
-        "$scratch/program.log" | while read -r processing text; do
+    local call='UiaRaiseNotificationEvent ([^,]*, [0-9]*, \([0-9]*\), L"\(.*\)", L"[^"]*"): stub'
+    sed -n "s/.*$call.*/\\1 \\2/p" "$scratch/program.log" | while read -r processing text; do
         printf '%s %b\n' "$processing" "$(sed 's/\\\([0-9a-f]\{4\}\)/\\u\1/g' <<<"$text")"
     done
+}
+
+# as_heard: the notifications read as "TEXT" (polite), ...
+as_heard() {
+    awk 'NF { processing = $1; sub(/^[0-9]+ /, "")
+        how = processing == 2 ? "polite" : processing == 0 ? "assertive" : "processing " processing
+        printf "%s\"%s\" (%s)", (count++ ? ", " : ""), $0, how }'
 }
 
 # Each key, the control that gets the focus by it ('' where the focus stays) and the result then
@@ -177,14 +185,16 @@ for step in "${steps[@]}"; do
     done
     sleep 1
     told=$(notifications | tail -n +$((told_before + 1)))
-    echo "$key: ${focus:+focus $focus; }told: ${told:-nothing}"
+    heard=$(as_heard <<<"$told")
+    echo "$key: ${focus:+focus $focus; }told: ${heard:-nothing}"
     if [ -z "$result" ]; then
-        [ -z "$told" ] || fail "$key changed no result, but the program told: $told"
+        [ -z "$told" ] || fail "$key changed no result, but the program told $heard"
     else
-        [ "$(echo "$told" | wc -l)" = 1 ] && [[ $told == *" $result" ]] ||
-            fail "$key: \"$result\" not told once, politely: ${told:-nothing told}"
-        [ "${told%% *}" = 2 ] ||
-            fail "$key: told with processing ${told%% *}, not politely (2, NotificationProcessing_All)"
+        # NotificationProcessing_All (2) is polite: after what the reader is saying. The text
+        # may name what was chosen first.
+        [ "$(wc -l <<<"$told")" = 1 ] && [ "${told%% *}" = 2 ] &&
+            [[ " ${told#* }" == *" $result" ]] ||
+            fail "$key: \"$result\" not told once, politely, but ${heard:-nothing}"
     fi
 done
 # Focus changes no key made would be reported here.
@@ -194,4 +204,5 @@ done
 pass "every key moved the focus as expected, and every change told its result once, politely"
 exec {to_client}>&-
 client_ended
-[ "$client_status" = 0 ] || fail "the client failed (status $client_status): $(cat "$scratch/client.log")"
+[ "$client_status" = 0 ] ||
+    fail "the client failed (status $client_status): $(cat "$scratch/client.log")"
