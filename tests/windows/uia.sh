@@ -155,12 +155,12 @@ as_heard() {
 }
 
 # Each key, the control that gets the focus by it ('' where the focus stays) and the result then
-# told ('' where nothing changes). The window starts with band 1 selected and focused.
+# told ('' where nothing changes). The window starts with band 1 selected and focused; the arrows
+# select among the bands, which are one Tab stop.
 steps=(
-    'Tab|radio button "Полоса 2: Красный"|'
-    'space||'
-    'Tab|radio button "Полоса 3: Зеленый"|'
-    'Tab|radio button "Полоса 4: Золотой"|'
+    'Down|radio button "Полоса 2: Красный"|'
+    'Down|radio button "Полоса 3: Зеленый"|'
+    'Up|radio button "Полоса 2: Красный"|'
     'Tab|radio button "Красный"|'
     'Down|radio button "Оранжевый"|6300 kOm ±5%'
     'Down|radio button "Желтый"|6400 kOm ±5%'
