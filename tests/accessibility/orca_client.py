@@ -106,7 +106,13 @@ def window(pid, title=None):
     if title:
         search += ["--name", title]
     found = subprocess.run(search, capture_output=True, text=True).stdout.split()
-    return found[0] if found else None
+    # A tooltip shown over the window also matches the search; only the window has the title.
+    for candidate in found:
+        name = subprocess.run(["xdotool", "getwindowname", candidate], capture_output=True,
+                              text=True).stdout.strip()
+        if not title or name == title:
+            return candidate
+    return None
 
 
 def click_point(name):
@@ -127,8 +133,13 @@ def main():
     process = None
     try:
         wait_for("Orca to start", orca.ready)
+        # In the sanitizer build, whole allocation stacks, so that the leak suppressions can
+        # tell the key events Qt's accessibility bridge holds for Orca at the exit
+        # (tests/sanitizers/qt-leaks.supp); other builds ignore the setting.
+        asan = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "fast_unwind_on_malloc=0"]))
         process = subprocess.Popen([sys.argv[1]],
-                                   env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+                                   env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                            ASAN_OPTIONS=asan))
         run(orca, process.pid)
         if process.wait(timeout=TIMEOUT) != 0:
             sys.exit(f"FAIL: the program ended with exit code {process.returncode}")
@@ -167,10 +178,12 @@ def run(orca, pid):
         ("Tab", ["Полоса 2", "Красный"], ["6200"]),
         ("Down", ["Оранжевый", "6300 kOm ±5%"], []),
         ("Down", ["Желтый", "6400 kOm ±5%"], []),
-        # A click selects, and is heard selecting, never as "not selected" on the way.
-        ("click picLine_3", ["Полоса 3: Зеленый", "selected"], ["not selected", "Om ±"]),
-        ("click swcColor_3", ["Оранжевый", "selected", "Оранжевый: 64 kOm ±5%"],
-         ["not selected"]),
+        # A click is told as what it chose, then the result, and is never heard as "not
+        # selected" on the way. (Whether Orca also reads the control the click gave the focus
+        # depends on when it handles the mouse button: Orca 43 often takes the new focus
+        # silently.)
+        ("click picLine_3", ["Полоса 3: Зеленый"], ["not selected", "Om ±"]),
+        ("click swcColor_3", ["Оранжевый: 64 kOm ±5%"], ["not selected"]),
         ("Tab", ["Выход"], []),
         ("Tab", ["Om"], []),
         ("space", ["64000 Om ±5%"], []),
