@@ -54,9 +54,9 @@ ResistanceTexts resistanceTexts(const BandState& state)
     const int percent =
         state.LineColor[4] == kSilver ? kTolerancePercentSilver : kTolerancePercentOther;
     texts.unitAndTolerance = "±" + std::to_string(percent) + "%";
-    texts.toleranceRange = kRangeFrom + trimBlanks(valueText(value * (100 - percent) / 100, numberToPlainText)) +
-                           kRangeTo +
-                           trimBlanks(valueText(value * (100 + percent) / 100, numberToPlainText));
+    texts.toleranceRange =
+        kRangeFrom + trimBlanks(valueText(value * (100 - percent) / 100, numberToPlainText)) +
+        kRangeTo + trimBlanks(valueText(value * (100 + percent) / 100, numberToPlainText));
     for (const DisplayUnit& unit : kDisplayUnits) {
         if (state.LimitDivisor == unit.divisor) {
             texts.unitAndTolerance = unit.caption + (" " + texts.unitAndTolerance);

@@ -391,9 +391,9 @@ void TestKeyboardAndAccessibility::controlsAreNamedForScreenReaders_data()
     QTest::addColumn<bool>("focusable");
     QTest::addColumn<bool>("textual"); // its text can be read through a text interface
     // The bands are one choice of four: each a radio button.
-    QTest::newRow("band 1")
-        << "picLine_1" << int(QAccessible::RadioButton) << "Полоса 1: Голубой"
-        << "Стрелки вверх и вниз или щелчок выбирают полосу для изменения цвета" << true << false;
+    QTest::newRow("band 1") << "picLine_1" << int(QAccessible::RadioButton) << "Полоса 1: Голубой"
+                            << "Стрелки вверх и вниз или щелчок выбирают полосу для изменения цвета"
+                            << true << false;
     // The panel names the band it edits as the band is named.
     QTest::newRow("panel") << "Picture1" << int(QAccessible::Grouping)
                            << "Цвет выбранной полосы: Полоса 1"
