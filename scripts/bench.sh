@@ -26,7 +26,7 @@ resistor_install_packages "${RESISTOR_BUILD_PACKAGES[@]}" "${RESISTOR_TEST_PACKA
 
 build="$RESISTOR_ROOT/build-bench"
 cmake -S "$RESISTOR_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target resistor splash_reference main_window_reference startup_probe \
+cmake --build "$build" --target resistor program_facts_env splash_reference main_window_reference startup_probe \
     bench_click
 
 # Other work on the machine disturbs start-up times more than anything else: when allowed,

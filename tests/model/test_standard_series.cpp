@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "band_state.h"
 #include "colour_code.h"
-#include "exact_ohms.h"
+#include "exact_ohms_values.h"
 #include "raises.h"
 #include "run_time_error.h"
 #include "standard_series.h"
@@ -13,23 +13,6 @@
 Q_DECLARE_METATYPE(ExactOhms)
 Q_DECLARE_METATYPE(Series)
 Q_DECLARE_METATYPE(SeriesFit)
-
-namespace
-{
-
-ExactOhms ohms(std::uint64_t significand, std::int64_t exponent)
-{
-    return ExactOhms(significand, exponent);
-}
-
-QString shown(const ExactOhms& value)
-{
-    return QString("%1e%2")
-        .arg(value.isZero() ? "0" : QString::fromStdString(value.digits()))
-        .arg(value.exponent());
-}
-
-} // namespace
 
 class TestStandardSeries : public QObject
 {

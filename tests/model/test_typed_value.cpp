@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "band_state.h"
 #include "band_values.h"
-#include "exact_ohms.h"
+#include "exact_ohms_values.h"
 #include "raises.h"
 #include "resistance_texts.h"
 #include "run_time_error.h"
@@ -25,19 +25,6 @@ namespace
 {
 
 constexpr int kNoUnit = -1;
-
-// A value for the tables: "47 × 10^2" is ohms(47, 2).
-ExactOhms ohms(std::uint64_t significand, std::int64_t exponent)
-{
-    return ExactOhms(significand, exponent);
-}
-
-QString shown(const ExactOhms& value)
-{
-    return QString("%1e%2")
-        .arg(value.isZero() ? "0" : QString::fromStdString(value.digits()))
-        .arg(value.exponent());
-}
 
 // Band codes as three digits, "472" for yellow, violet, red; "none" for no bands.
 QString shown(const std::optional<BandCodes>& bands)
