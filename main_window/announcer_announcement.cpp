@@ -6,10 +6,6 @@
 
 const bool Announcer::Way::kWaitsForTheReader = true;
 
-Announcer::Way::Way(QWidget* source) : source(source) {}
-
-Announcer::Way::~Way() = default;
-
 void Announcer::Way::say(const QString& text)
 {
     if (!source)

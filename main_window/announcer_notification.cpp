@@ -31,19 +31,13 @@ QAccessibleInterface* noticeFactory(const QString&, QObject* object)
 
 const bool Announcer::Way::kWaitsForTheReader = false;
 
-Announcer::Way::Way(QWidget* source) : source(source)
-{
-    static const bool installed = (QAccessible::installFactory(noticeFactory), true);
-    Q_UNUSED(installed);
-}
-
-Announcer::Way::~Way() = default;
-
 void Announcer::Way::say(const QString& text)
 {
     if (!source)
         return;
     if (!notice) {
+        static const bool installed = (QAccessible::installFactory(noticeFactory), true);
+        Q_UNUSED(installed);
         notice = new Notice(source->parentWidget());
         notice->setGeometry(QRect(source->pos(), QSize(0, 0)));
     }

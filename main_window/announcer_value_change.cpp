@@ -8,10 +8,6 @@
 
 const bool Announcer::Way::kWaitsForTheReader = false;
 
-Announcer::Way::Way(QWidget* source) : source(source) {}
-
-Announcer::Way::~Way() = default;
-
 void Announcer::Way::say(const QString& text)
 {
     if (!source)

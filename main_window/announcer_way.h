@@ -10,8 +10,7 @@
 // builds for the Qt version and the platform (announcer_announcement.cpp,
 // announcer_value_change.cpp or announcer_notification.cpp).
 struct Announcer::Way {
-    explicit Way(QWidget* source);
-    ~Way();
+    explicit Way(QWidget* source) : source(source) {}
     void say(const QString& text);
 
     // Whether a reader says the text after what it is saying rather than cutting it off.

@@ -54,8 +54,12 @@ void BandFrame::setPictureTop(float units)
     // A top that no widget coordinate can hold is refused like any impossible move.
     if (!(std::fabs(pixels) <= 1e6))
         throw RunTimeError(RunTimeError::Kind::Overflow);
-    stripPlace_ = QRect(QPoint(0, static_cast<int>(pixels)),
-                        pixelSize(kPicLineColorWidth, kPicLineColorHeight));
+    const QRect place(QPoint(0, static_cast<int>(pixels)),
+                      pixelSize(kPicLineColorWidth, kPicLineColorHeight));
+    // Every band is shown anew after each change: only a band whose colour changed repaints.
+    if (place == stripPlace_)
+        return;
+    stripPlace_ = place;
     update();
 }
 

@@ -26,8 +26,8 @@ resistor_install_packages "${RESISTOR_BUILD_PACKAGES[@]}" "${RESISTOR_TEST_PACKA
 
 build="$RESISTOR_ROOT/build-bench"
 cmake -S "$RESISTOR_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target resistor program_facts_env splash_reference main_window_reference startup_probe \
-    bench_click
+cmake --build "$build" --target resistor program_facts_env splash_reference main_window_reference \
+    startup_probe bench_click
 
 # Other work on the machine disturbs start-up times more than anything else: when allowed,
 # the display server, the programs and the probe run at a raised priority, the same for all.
