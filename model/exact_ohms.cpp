@@ -37,3 +37,18 @@ bool operator<(const ExactOhms& a, const ExactOhms& b)
     // them as texts compares the values (a shorter prefix is the smaller value).
     return a.digits_ < b.digits_;
 }
+
+std::string ExactOhms::plainText(std::int64_t unitPower) const
+{
+    if (isZero())
+        return "0";
+    // The number of digits before the point once the value is written in the unit.
+    const std::int64_t before = order() - unitPower;
+    const auto size = static_cast<std::int64_t>(digits_.size());
+    if (before <= 0)
+        return "0." + std::string(static_cast<std::size_t>(-before), '0') + digits_;
+    if (before >= size)
+        return digits_ + std::string(static_cast<std::size_t>(before - size), '0');
+    return digits_.substr(0, static_cast<std::size_t>(before)) + "." +
+           digits_.substr(static_cast<std::size_t>(before));
+}

@@ -33,6 +33,11 @@ public:
     // 4 for 4.7 k, 0 for 0.5, -1 for 0.05. Meaningless for 0.
     std::int64_t order() const { return static_cast<std::int64_t>(digits_.size()) + exponent_; }
 
+    // The value in units of 10^unitPower, in plain digits with "." as the point and no trailing
+    // zeros: 4.7 k is "4.7" in units of 10^3, "4700" in ohms, "0.0047" in units of 10^6; 0 is
+    // "0". Meant for values within a few dozen powers of ten of the unit.
+    std::string plainText(std::int64_t unitPower) const;
+
     friend bool operator==(const ExactOhms& a, const ExactOhms& b)
     {
         return a.digits_ == b.digits_ && a.exponent_ == b.exponent_;

@@ -4,6 +4,7 @@
 #include "colour_code.h"
 #include "number_text.h"
 #include "run_time_error.h"
+#include "standard_series.h"
 
 #include <cmath>
 
@@ -16,6 +17,12 @@ constexpr int kTolerancePercentSilver = 10;
 constexpr int kTolerancePercentOther = 5;
 const char kRangeFrom[] = "от ";
 const char kRangeTo[] = " до ";
+const char kInSeries[] = "ряд ";
+const char kNotInSeries[] = "не из ряда ";
+const char kNearestInSeries[] = ": ближайшие ";
+const char kAnd[] = " и ";
+const char kCheckTheBands[] = "; проверьте цвета полос";
+constexpr int kLargestDigitCode = 9;
 
 std::string trimBlanks(const std::string& text)
 {
@@ -64,4 +71,33 @@ ResistanceTexts resistanceTexts(const BandState& state)
         }
     }
     return texts;
+}
+
+SeriesNote seriesNote(const BandState& state)
+{
+    const DisplayUnit* shown = nullptr;
+    for (const DisplayUnit& unit : kDisplayUnits)
+        if (state.LimitDivisor == unit.divisor)
+            shown = &unit;
+    for (const int band : {1, 2}) {
+        const int code = state.LineColor[static_cast<std::size_t>(band)];
+        if (code < 0 || code > kLargestDigitCode)
+            shown = nullptr;
+    }
+    if (!shown)
+        return {};
+
+    const SeriesCheck check = checkSeries(state);
+    const std::string series = seriesName(check.series);
+    switch (check.fit) {
+    case SeriesFit::NoSeries:
+        return {};
+    case SeriesFit::InSeries:
+        return {false, kInSeries + series};
+    case SeriesFit::NotInSeries:
+        break;
+    }
+    return {true, kNotInSeries + series + kNearestInSeries + check.below.plainText(shown->index) +
+                      kAnd + check.above.plainText(shown->index) + " " + shown->caption +
+                      kCheckTheBands};
 }

@@ -18,3 +18,13 @@ struct ResistanceTexts {
 // code is computed by the same rules. A value that is not a finite number (an invalid
 // operation, a division by zero or an overflow) is a floating-point error.
 ResistanceTexts resistanceTexts(const BandState& state);
+
+// What the standard-value check says of the value of the bands, in the unit shown: "ряд E24", or
+// "не из ряда E24: ближайшие 6200 и 6800 kOm; проверьте цвета полос" (then outOfSeries). The
+// text is empty where there is nothing to judge: 0 Ω, digit codes outside 0..9, a divisor that
+// is no display unit.
+struct SeriesNote {
+    bool outOfSeries = false;
+    std::string text;
+};
+SeriesNote seriesNote(const BandState& state);

@@ -180,6 +180,25 @@ struct Prefix {
 };
 constexpr std::array<Prefix, 4> kPrefixes = {{{9, "G"}, {6, "M"}, {3, "k"}, {0, ""}}};
 
+const char kNotANumber[] = "Не число. Наберите, например, 4700, 4.7k, 4k7 или 470 Ом";
+const char kFractionOfOhm[] = "Полосы не несут долей ома.";
+const char kTooManyDigits[] = "Полосы несут две значащие цифры.";
+const char kTooLarge[] = "Больше, чем несут полосы.";
+const char kNearestOne[] = " Ближайшее: ";
+const char kNearestTwo[] = " Ближайшие: ";
+const char kOr[] = " или ";
+// A value without a multiplier letter is named in ohms, whatever unit the window shows.
+const char kOhms[] = " Ом";
+
+// A value the bands carry, as the user would type it to get it.
+std::string nearestText(const BandCodes& bands)
+{
+    std::string text = typedText(ohmsOf(bands));
+    if (text.back() >= '0' && text.back() <= '9')
+        text += kOhms;
+    return text;
+}
+
 } // namespace
 
 std::string typedText(const ExactOhms& ohms)
@@ -202,16 +221,31 @@ std::string typedText(const ExactOhms& ohms)
             break;
         }
     }
-    // The number of digits before the point once the value is written in the prefix's unit.
-    const std::int64_t before = order - prefix.power;
-    const auto size = static_cast<std::int64_t>(digits.size());
-    std::string text;
-    if (before <= 0)
-        text = "0." + std::string(static_cast<std::size_t>(-before), '0') + digits;
-    else if (before >= size)
-        text = digits + std::string(static_cast<std::size_t>(before - size), '0');
-    else
-        text = digits.substr(0, static_cast<std::size_t>(before)) + "." +
-               digits.substr(static_cast<std::size_t>(before));
+    const std::string text = ohms.plainText(prefix.power);
     return text + prefix.letter;
+}
+
+std::string refusalText(const TypedValue& typed)
+{
+    const char* reason = nullptr;
+    switch (typed.verdict) {
+    case TypedVerdict::Accepted:
+        return {};
+    case TypedVerdict::NotANumber:
+        return kNotANumber;
+    case TypedVerdict::FractionOfOhm:
+        reason = kFractionOfOhm;
+        break;
+    case TypedVerdict::TooManyDigits:
+        reason = kTooManyDigits;
+        break;
+    case TypedVerdict::TooLarge:
+        reason = kTooLarge;
+        break;
+    }
+    const NearestBands nearest = nearestBands(typed.ohms);
+    if (nearest.below && nearest.above)
+        return reason +
+               (kNearestTwo + nearestText(*nearest.below) + kOr + nearestText(*nearest.above));
+    return reason + (kNearestOne + nearestText(nearest.below ? *nearest.below : *nearest.above));
 }

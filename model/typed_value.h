@@ -41,3 +41,8 @@ TypedValue readTypedValue(std::string_view text, int shownUnitPower);
 // "470", "4.7k", "1.5M", "10G", "100G", "0.5", "0". From 10^15 up and below 10^-6 in exponent
 // form ("1e15", "4.7e-7").
 std::string typedText(const ExactOhms& ohms);
+
+// Why the bands cannot carry a typed value, in a sentence, with the nearest values they carry as
+// the user would type them: "Полосы несут две значащие цифры. Ближайшие: 4.7k или 4.8k". Empty
+// for an accepted value.
+std::string refusalText(const TypedValue& typed);

@@ -3,6 +3,7 @@
 #include "colour_code.h"
 #include "exact_ohms_values.h"
 #include "raises.h"
+#include "resistance_texts.h"
 #include "run_time_error.h"
 #include "standard_series.h"
 
@@ -109,31 +110,49 @@ void TestStandardSeries::nearest()
 
 void TestStandardSeries::bandState_data()
 {
-    QTest::addColumn<QList<int>>("codes"); // LineColor(1..4)
+    QTest::addColumn<QList<int>>("codes"); // LineColor(1..4), then the divisor if not 1000
     QTest::addColumn<QString>("series");
     QTest::addColumn<SeriesFit>("fit");
     QTest::addColumn<ExactOhms>("below");
     QTest::addColumn<ExactOhms>("above");
+    QTest::addColumn<QString>("note"); // what the window says of it, in the unit shown
     const ExactOhms none;
     using F = SeriesFit;
+    const QString check = "; проверьте цвета полос";
     QTest::newRow("6.5k gold") << QList<int>{6, 5, 2, kGold} << "E24" << F::NotInSeries
-                               << ohms(62, 2) << ohms(68, 2);
+                               << ohms(62, 2) << ohms(68, 2)
+                               << "не из ряда E24: ближайшие 6.2 и 6.8 kOm" + check;
     QTest::newRow("6.5k silver") << QList<int>{6, 5, 2, kSilver} << "E12" << F::NotInSeries
-                                 << ohms(56, 2) << ohms(68, 2);
+                                 << ohms(56, 2) << ohms(68, 2)
+                                 << "не из ряда E12: ближайшие 5.6 и 6.8 kOm" + check;
+    QTest::newRow("6.3M in mOm") << QList<int>{6, 3, 5, kGold, 1000000} << "E24" << F::NotInSeries
+                                 << ohms(62, 5) << ohms(68, 5)
+                                 << "не из ряда E24: ближайшие 6.2 и 6.8 mOm" + check;
+    QTest::newRow("6.2M silver in Om")
+        << QList<int>{6, 2, 5, kSilver, 1} << "E12" << F::NotInSeries << ohms(56, 5) << ohms(68, 5)
+        << "не из ряда E12: ближайшие 5600000 и 6800000 Om" + check;
     QTest::newRow("black, green: 5 Om")
-        << QList<int>{0, 5, 0, kGold} << "E24" << F::NotInSeries << ohms(47, -1) << ohms(51, -1);
+        << QList<int>{0, 5, 0, kGold} << "E24" << F::NotInSeries << ohms(47, -1) << ohms(51, -1)
+        << "не из ряда E24: ближайшие 0.0047 и 0.0051 kOm" + check;
     QTest::newRow("95G gold") << QList<int>{9, 5, 9, kGold} << "E24" << F::NotInSeries
-                              << ohms(91, 9) << ohms(1, 11);
+                              << ohms(91, 9) << ohms(1, 11)
+                              << "не из ряда E24: ближайшие 91000000 и 100000000 kOm" + check;
     QTest::newRow("4.7k silver") << QList<int>{4, 7, 2, kSilver} << "E12" << F::InSeries << none
-                                 << none;
+                                 << none << "ряд E12";
+    QTest::newRow("initial, in mOm")
+        << QList<int>{6, 2, 5, kGold, 1000000} << "E24" << F::InSeries << none << none << "ряд E24";
     QTest::newRow("black, black") << QList<int>{0, 0, 5, kGold} << "E24" << F::NoSeries << none
-                                  << none;
+                                  << none << "";
     QTest::newRow("other tolerance code: E24, as ±5%")
-        << QList<int>{1, 1, 0, 3} << "E24" << F::InSeries << none << none;
+        << QList<int>{1, 1, 0, 3} << "E24" << F::InSeries << none << none << "ряд E24";
     QTest::newRow("negative tolerance code")
-        << QList<int>{1, 1, 0, -1} << "E24" << F::InSeries << none << none;
+        << QList<int>{1, 1, 0, -1} << "E24" << F::InSeries << none << none << "ряд E24";
     QTest::newRow("any multiplier code")
-        << QList<int>{6, 5, -2, kGold} << "E24" << F::NotInSeries << ohms(62, -2) << ohms(68, -2);
+        << QList<int>{6, 5, -2, kGold} << "E24" << F::NotInSeries << ohms(62, -2) << ohms(68, -2)
+        << "не из ряда E24: ближайшие 0.00062 и 0.00068 kOm" + check;
+    QTest::newRow("other divisor: nothing said")
+        << QList<int>{6, 5, 2, kGold, 10} << "E24" << F::NotInSeries << ohms(62, 2) << ohms(68, 2)
+        << "";
 }
 
 void TestStandardSeries::bandState()
@@ -143,16 +162,22 @@ void TestStandardSeries::bandState()
     QFETCH(SeriesFit, fit);
     QFETCH(ExactOhms, below);
     QFETCH(ExactOhms, above);
+    QFETCH(QString, note);
     BandState state;
     state.setInitial();
     for (int band = 1; band <= 4; ++band)
         state.LineColor[static_cast<std::size_t>(band)] =
             static_cast<std::int16_t>(codes[band - 1]);
+    if (codes.size() > 4)
+        state.LimitDivisor = codes[4];
     const SeriesCheck check = checkSeries(state);
     QCOMPARE(QString(seriesName(check.series)), series);
     QCOMPARE(int(check.fit), int(fit));
     QCOMPARE(shown(check.below), shown(below));
     QCOMPARE(shown(check.above), shown(above));
+    const SeriesNote said = seriesNote(state);
+    QCOMPARE(QString::fromStdString(said.text), note);
+    QCOMPARE(said.outOfSeries, note.startsWith("не из"));
 }
 
 void TestStandardSeries::digitBandOutOfRange_data()
@@ -174,6 +199,8 @@ void TestStandardSeries::digitBandOutOfRange()
     state.LineColor[1] = static_cast<std::int16_t>(first);
     state.LineColor[2] = static_cast<std::int16_t>(second);
     QVERIFY_RAISES(RunTimeError::Kind::SubscriptOutOfRange, checkSeries(state));
+    // The window's note judges no such state, and raises nothing.
+    QCOMPARE(QString::fromStdString(seriesNote(state).text), QString());
 }
 
 QTEST_GUILESS_MAIN(TestStandardSeries)

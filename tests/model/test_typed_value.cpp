@@ -47,6 +47,8 @@ private slots:
     void bands();
     void nearest_data();
     void nearest();
+    void refusal_data();
+    void refusal();
     void text_data();
     void text();
     void everyBandTripleReadsBackFromItsDecoding();
@@ -201,6 +203,35 @@ void TestTypedValue::nearest()
     const NearestBands nearest = nearestBands(value);
     QCOMPARE(shown(nearest.below), below);
     QCOMPARE(shown(nearest.above), above);
+}
+
+// What the window says when the bands cannot carry a typed value: why, and what they carry
+// nearest, as the user would type it.
+void TestTypedValue::refusal_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<int>("shownUnit");
+    QTest::addColumn<QString>("refusal");
+    const auto row = [](const char* name, const char* text, int shownUnit, const char* refusal) {
+        QTest::newRow(name) << std::string(text) << shownUnit << QString(refusal);
+    };
+    row("accepted", "4.7k", 0, "");
+    row("three digits", "4.75k", 0, "Полосы несут две значащие цифры. Ближайшие: 4.7k или 4.8k");
+    row("three digits in the unit shown", "123", 6,
+        "Полосы несут две значащие цифры. Ближайшие: 120M или 130M");
+    row("next decade", "995", 0, "Полосы несут две значащие цифры. Ближайшие: 990 Ом или 1k");
+    row("fraction", "4.7 Ω", 3, "Полосы не несут долей ома. Ближайшие: 4 Ом или 5 Ом");
+    row("below one", "0,5", 0, "Полосы не несут долей ома. Ближайшие: 0 Ом или 1 Ом");
+    row("too large", "100G", 0, "Больше, чем несут полосы. Ближайшее: 99G");
+    row("not a number", "4.7.1", 0, "Не число. Наберите, например, 4700, 4.7k, 4k7 или 470 Ом");
+}
+
+void TestTypedValue::refusal()
+{
+    QFETCH(std::string, text);
+    QFETCH(int, shownUnit);
+    QFETCH(QString, refusal);
+    QCOMPARE(QString::fromStdString(refusalText(readTypedValue(text, shownUnit))), refusal);
 }
 
 void TestTypedValue::text_data()
