@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "artwork.h"
 #include "band_frame.h"
+#include "band_values.h"
 #include "captions.h"
 #include "colour_code.h"
 #include "colour_panel.h"
@@ -15,6 +16,8 @@
 #include "number_text.h"
 #include "pictures.h"
 #include "resistance_texts.h"
+#include "typed_value.h"
+#include "value_entry.h"
 #include "window_rules.h"
 
 #include <QApplication>
@@ -58,10 +61,15 @@ constexpr int kFocusArrowLength = 8;
 const QColor kFocusArrowFill(Qt::white);
 const QColor kFocusArrowOutline(Qt::black);
 
+constexpr int kRefusalMargin = 4; // between the refusal balloon's frame and its text
+
 // What assistive technology reads for the controls whose caption alone says too little.
 const char kBandAccessibleName[] = "Полоса %1: %2"; // band number, colour name
 const char kBandUnknownColour[] = "код %1";
 const char kValueAccessibleDescription[] = "Сопротивление";
+// The value's tooltip ends with what the window also does.
+const char kTypingHint[] = "Наберите значение, например 4.7k, и программа подберёт цвета полос";
+const char kColourSeparator[] = ", "; // between the colours of a typed value as they are told
 const char kUnitAccessibleDescription[] = "Единица измерения и допуск";
 
 // The two arrows beside a band frame that point at it.
@@ -227,6 +235,29 @@ void FrmGeneral::createControls()
     });
 }
 
+ValueEntry* FrmGeneral::valueEntry()
+{
+    // Made when the first value is typed, so that until then the window, for assistive
+    // technology too, holds the controls it always had.
+    if (txtResistor)
+        return txtResistor;
+    auto* lblRefusal = new QLabel(this);
+    lblRefusal->setObjectName(QStringLiteral("lblRefusal"));
+    lblRefusal->setGeometry(pixelRect(kLblRefusal));
+    lblRefusal->setFixedWidth(lblRefusal->width());
+    lblRefusal->setWordWrap(true);
+    lblRefusal->setForegroundRole(QPalette::ToolTipText);
+    lblRefusal->setBackgroundRole(QPalette::ToolTipBase);
+    lblRefusal->setAutoFillBackground(true);
+    lblRefusal->setFrameShape(QFrame::Box);
+    lblRefusal->setMargin(kRefusalMargin);
+    lblRefusal->hide();
+    txtResistor = new ValueEntry(lblResistor, lblRefusal);
+    connect(txtResistor, &ValueEntry::entered, this,
+            HandlerGuard::guarded([this](const QString& text) { txtResistor_Enter(text); }));
+    return txtResistor;
+}
+
 void FrmGeneral::setTabOrder()
 {
     // Bands first, then the colours (the panel is no stop of its own, the colours are its
@@ -273,6 +304,7 @@ void FrmGeneral::Form_Load()
     ShowResistance();
     // A screen reader reads the first result with the window.
     toldResult_ = shownResult();
+    seriesWarning_.clear();
 }
 
 void FrmGeneral::picLineColor_Click(std::int16_t Index)
@@ -297,6 +329,39 @@ void FrmGeneral::btnLimit_Click(std::int16_t Index)
     state_.setUnit(Index);
     ShowResistance();
     tell({}, false);
+}
+
+void FrmGeneral::txtResistor_Enter(const QString& text)
+{
+    int shownUnit = 0;
+    for (const DisplayUnit& unit : kDisplayUnits)
+        if (unit.divisor == state_.LimitDivisor)
+            shownUnit = unit.index;
+    const TypedValue typed = readTypedValue(text.toStdString(), shownUnit);
+    const std::optional<BandCodes> bands =
+        typed.verdict == TypedVerdict::Accepted ? bandsFor(typed.ohms) : std::nullopt;
+    if (!bands) {
+        const QString why = QString::fromStdString(refusalText(typed));
+        txtResistor->refuse(why);
+        announcer_->announce({}, why);
+        return;
+    }
+    txtResistor->leave();
+    putBands(*bands, state_);
+    // Shown in the unit typed (the largest display unit within it: giga-ohms as mega-ohms), or
+    // in the unit shown.
+    if (typed.typedUnit) {
+        for (const DisplayUnit& unit : kDisplayUnits)
+            if (unit.index <= *typed.typedUnit)
+                state_.setUnit(unit.index);
+    }
+    ShowLines();
+    ShowCurrentLine();
+    ShowResistance();
+    QStringList colours;
+    for (int band = 1; band <= 3; ++band)
+        colours << colourName(state_.LineColor[static_cast<std::size_t>(band)]);
+    tell(colours.join(QString::fromUtf8(kColourSeparator)), true, true);
 }
 
 void FrmGeneral::BtnExit_Click()
@@ -328,7 +393,20 @@ void FrmGeneral::ShowResistance()
     const ResistanceTexts texts = resistanceTexts(state_);
     setValueText(QString::fromStdString(texts.value));
     lblLimit->setText(QString::fromStdString(texts.unitAndTolerance));
-    lblResistor->setToolTip(QString::fromStdString(texts.toleranceRange));
+    const SeriesNote note = seriesNote(state_);
+    if (note.outOfSeries && !outOfSeries_)
+        seriesWarning_ = QString::fromStdString(note.text);
+    else if (!note.outOfSeries)
+        seriesWarning_.clear();
+    outOfSeries_ = note.outOfSeries;
+
+    QStringList about{QString::fromStdString(texts.toleranceRange)};
+    if (!note.text.empty())
+        about << QString::fromStdString(note.text);
+    lblResistor->setAccessibleDescription(
+        (QStringList{QString::fromUtf8(kValueAccessibleDescription)} + about)
+            .join(QStringLiteral(", ")));
+    lblResistor->setToolTip((about << QString::fromUtf8(kTypingHint)).join(QLatin1Char('\n')));
 }
 
 QString FrmGeneral::shownResult() const
@@ -336,15 +414,25 @@ QString FrmGeneral::shownResult() const
     return lblResistor->text().trimmed() + QLatin1Char(' ') + lblLimit->text();
 }
 
-void FrmGeneral::tell(const QString& chosen, bool withResult)
+void FrmGeneral::tell(const QString& chosen, bool withResult, bool chosenUnheard)
 {
     // A screen reader does not read labels without the focus: what a handler chose is told, with
-    // the result in the words the window shows when it changed or a colour was chosen.
+    // the result in the words the window shows when it changed or a colour was chosen, and after
+    // it the warning when the value has just left its series.
     const QString result = shownResult();
     const bool changed = result != toldResult_;
     toldResult_ = result;
-    if (isVisible())
-        announcer_->announce(chosen, withResult || changed ? result : QString());
+    QString told = withResult || changed ? result : QString();
+    if (!told.isEmpty() && !seriesWarning_.isEmpty()) {
+        told += QStringLiteral(", ") + seriesWarning_;
+        seriesWarning_.clear();
+    }
+    if (!isVisible())
+        return;
+    if (chosenUnheard && !chosen.isEmpty())
+        announcer_->announce({}, told.isEmpty() ? chosen : chosen + QStringLiteral(": ") + told);
+    else
+        announcer_->announce(chosen, told);
 }
 
 void FrmGeneral::setValueText(const QString& text)
@@ -364,6 +452,21 @@ void FrmGeneral::centreOnScreen()
 {
     // By the outer size, once the window manager has framed the window.
     ::centreOnScreen(this, frameGeometry().size());
+}
+
+void FrmGeneral::keyPressEvent(QKeyEvent* event)
+{
+    // A digit that no control took starts a value to be typed in place of the value shown; with
+    // Ctrl, Alt or Meta it is a command, not text.
+    const QString typed = event->text();
+    const bool digit =
+        typed.size() == 1 && typed[0] >= QLatin1Char('0') && typed[0] <= QLatin1Char('9');
+    if (digit &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        valueEntry()->start(typed);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FrmGeneral::showEvent(QShowEvent* event)

@@ -15,6 +15,7 @@ class BandFrame;
 class BandGroup;
 class ColourPanel;
 class QLabel;
+class ValueEntry;
 
 // The main window: the resistor with its four band frames, the colour panel, the unit
 // buttons, the value labels and the exit button. Constructing it creates every control with
@@ -42,8 +43,11 @@ public:
     void swcColor_Click(std::int16_t Index);
     void btnLimit_Click(std::int16_t Index);
     void BtnExit_Click();
+    // Enter in the value entry: the bands for the value typed, or the reason there are none.
+    void txtResistor_Enter(const QString& text);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -54,6 +58,7 @@ private:
 
     void createControls();
     void setTabOrder();
+    ValueEntry* valueEntry();
 
     void ShowLines();
     void ShowCurrentLine();
@@ -64,13 +69,19 @@ private:
     // The result as the value labels show it, and its telling to a screen reader with what a
     // handler chose.
     QString shownResult() const;
-    void tell(const QString& chosen, bool withResult);
+    // `chosenUnheard`: the reader has not said what was chosen whatever the input was (the
+    // colours of a typed value), so it is told with the result in any case.
+    void tell(const QString& chosen, bool withResult, bool chosenUnheard = false);
 
     BandState state_;
     QPixmap background_;
     bool recentreWhenFrameKnown_ = false;
     Announcer* announcer_ = nullptr;
     QString toldResult_; // the result a screen reader last heard of, or is to hear of
+    // Whether the value of the bands is outside the series of its tolerance, and what is said of
+    // it once, with the next result told, when a change has just taken it out.
+    bool outOfSeries_ = false;
+    QString seriesWarning_;
 
     ButtonArray<QPushButton> btnLimit; // by the units' powers of ten
     QPushButton* BtnExit = nullptr;
@@ -79,4 +90,5 @@ private:
     ButtonArray<BandFrame> picLine; // by band number
     QLabel* lblResistor = nullptr;
     QLabel* lblLimit = nullptr;
+    ValueEntry* txtResistor = nullptr; // in the place of lblResistor while a value is typed
 };

@@ -58,3 +58,10 @@ NearestBands nearestBands(const ExactOhms& ohms)
     // would be above 99 GΩ, so the value above is at most 100 steps, 10 × 10^(step + 1).
     return {bandsFor(ExactOhms(steps, step)), bandsFor(ExactOhms(steps + 1, step))};
 }
+
+void putBands(const BandCodes& bands, BandState& state)
+{
+    state.LineColor[1] = bands.first;
+    state.LineColor[2] = bands.second;
+    state.LineColor[3] = bands.multiplier;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "band_state.h"
 #include "exact_ohms.h"
 
 #include <cstdint>
@@ -40,3 +41,6 @@ struct NearestBands {
     std::optional<BandCodes> above;
 };
 NearestBands nearestBands(const ExactOhms& ohms);
+
+// Puts the bands into LineColor(1..3); the tolerance band and the band being edited stay.
+void putBands(const BandCodes& bands, BandState& state);

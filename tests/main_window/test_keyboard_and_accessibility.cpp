@@ -43,7 +43,7 @@ QString toldAfterKey(const QString& toldAfterPointer)
 {
     if (!Announcer::waitsForTheReader())
         return toldAfterPointer;
-    return toldAfterPointer.contains(QStringLiteral("Om ±")) ? toldAfterPointer.section(": ", -1)
+    return toldAfterPointer.contains(QStringLiteral("Om ±")) ? toldAfterPointer.section(": ", 1)
                                                              : QString();
 }
 
@@ -155,6 +155,29 @@ void TestKeyboardAndAccessibility::keyboardWalk_data()
         << QStringList{"btnLimit_6", "btnLimit_6", "btnLimit_6", "btnLimit_6", "btnLimit_6",
                        "btnLimit_3", "btnLimit_0", "BtnExit",    "BtnExit",    "BtnExit"}
         << start << 1;
+
+    // A digit anywhere starts a value in place of the value shown; Enter puts its colours on
+    // bands 1 to 3, the tolerance band and the band being edited stay, the focus goes back.
+    const QStringList typing(5, "txtResistor");
+    QTest::newRow("value typed") << QStringList{"4", ".", "7", "k", "Return"}
+                                 << typing.mid(0, 4) + QStringList{"picLine_1"}
+                                 << QList<int>{4, 7, 2, 11} << 1;
+    QTest::newRow("value typed on the tolerance band")
+        << QStringList{"Down", "Down", "Down", "1", "M", "Return"}
+        << QStringList{"picLine_2", "picLine_3", "picLine_4"} + typing.mid(0, 2) +
+               QStringList{"picLine_4"}
+        << QList<int>{1, 0, 5, 11} << 4;
+    QTest::newRow("typed from the colour list, left by Escape")
+        << QStringList{"Tab", "4", "7", "Escape"}
+        << QStringList{"swcColor_6", "txtResistor", "txtResistor", "swcColor_6"} << start << 1;
+    QTest::newRow("refused, then mended")
+        << QStringList{"4", ".", "7", "5", "k", "Return", "Backspace", "Backspace", "k", "Return"}
+        << typing + typing.mid(0, 4) + QStringList{"picLine_1"} << QList<int>{4, 7, 2, 11} << 1;
+    QTest::newRow("empty entry left by Enter")
+        << QStringList{"3", "Backspace", "Return"}
+        << QStringList{"txtResistor", "txtResistor", "picLine_1"} << start << 1;
+    QTest::newRow("a digit with Ctrl or Alt types nothing")
+        << QStringList{"Ctrl+4", "Alt+4", "Meta+4"} << QStringList(3, "picLine_1") << start << 1;
 }
 
 void TestKeyboardAndAccessibility::keyboardWalk()
@@ -407,8 +430,13 @@ void TestKeyboardAndAccessibility::controlsAreNamedForScreenReaders_data()
                               << "Мегаомы" << true << false;
     QTest::newRow("exit") << "BtnExit" << int(QAccessible::Button) << "Выход"
                           << "" << true << false;
+    // The value's description says where the true value lies and whether it is a standard one.
     QTest::newRow("value") << "lblResistor" << int(QAccessible::StaticText) << " 6200"
-                           << "Сопротивление" << false << true;
+                           << "Сопротивление, от 5890 до 6510 kOm, ряд E24" << false << true;
+    // The entry a typed value goes into says what to type.
+    QTest::newRow("value entry") << "txtResistor" << int(QAccessible::EditableText)
+                                 << "Значение для подбора цветов, например 4.7k, 4k7 или 470 Ом"
+                                 << "Enter подбирает цвета полос, Escape отменяет" << true << true;
     QTest::newRow("unit and tolerance") << "lblLimit" << int(QAccessible::StaticText) << "kOm ±5%"
                                         << "Единица измерения и допуск" << false << true;
     QTest::newRow("band label") << "lblLine" << int(QAccessible::StaticText) << "Метка 1"
@@ -426,6 +454,10 @@ void TestKeyboardAndAccessibility::controlsAreNamedForScreenReaders()
     QFETCH(QString, description);
     QFETCH(bool, focusable);
     QFETCH(bool, textual);
+    if (name == "txtResistor") { // made when a value is first typed
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
     auto* widget = name == "FrmGeneral" ? window : control<QWidget>(window, name);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface);
@@ -438,6 +470,10 @@ void TestKeyboardAndAccessibility::controlsAreNamedForScreenReaders()
     QCOMPARE(text != nullptr, textual);
     if (!text)
         return;
+    if (role == QAccessible::EditableText) {
+        QVERIFY(iface->editableTextInterface());
+        return;
+    }
     QCOMPARE(text->text(0, text->characterCount()), iface->text(QAccessible::Name));
     // Each character lies inside the label, after the one before it, and is found at its place.
     const QRect label(widget->mapToGlobal(QPoint(0, 0)), widget->size());
@@ -503,12 +539,34 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange_data()
     const QString press = QAccessibleActionInterface::pressAction();
     // What was chosen is named before the result, unless a key chose it and the reader, having
     // just said it, is left to finish first (see toldAfterKey).
+    // A change that takes the value out of the series of its tolerance is warned of, once.
+    const QString check = "; проверьте цвета полос";
+    const QString violet = "Сиреневый: 7200 kOm ±5%";
+    const QString warnedViolet = violet + ", не из ряда E24: ближайшие 6800 и 7500 kOm" + check;
     QTest::newRow("colour clicked")
-        << 1 << QStringList{"swcColor_7 click"} << QStringList{"Сиреневый: 7200 kOm ±5%"};
+        << 1 << QStringList{"swcColor_7 click"} << QStringList{warnedViolet};
     QTest::newRow("arrow in the colour list")
-        << 1 << QStringList{"swcColor_6 Down"} << QStringList{"Сиреневый: 7200 kOm ±5%"};
+        << 1 << QStringList{"swcColor_6 Down"} << QStringList{warnedViolet};
+    QTest::newRow("out of the series and further out: warned once")
+        << 1 << QStringList{"swcColor_7 click", "swcColor_8 click", "btnLimit_0 click"}
+        << QStringList{warnedViolet, "Серый: 8200 kOm ±5%", "8200000 Om ±5%"};
+    QTest::newRow("back into the series, then out again")
+        << 1 << QStringList{"swcColor_7 click", "swcColor_6 click", "swcColor_7 click"}
+        << QStringList{warnedViolet, "Голубой: 6200 kOm ±5%", warnedViolet};
     QTest::newRow("colour toggled by assistive technology")
-        << 4 << QStringList{"swcColor_10 " + toggle} << QStringList{"Серебристый: 6200 kOm ±10%"};
+        << 4 << QStringList{"swcColor_10 " + toggle}
+        << QStringList{"Серебристый: 6200 kOm ±10%, не из ряда E12: ближайшие 5600 и 6800 kOm" +
+                       check};
+    // A typed value is told with its colours, whatever the reader has said; a refusal with why.
+    QTest::newRow("value typed") << 1 << QStringList{"picLine_1 type:4k7"}
+                                 << QStringList{"Желтый, Сиреневый, Красный: 4.7 kOm ±5%"};
+    QTest::newRow("value typed with its unit, out of the series")
+        << 2 << QStringList{"swcColor_2 type:65 om"}
+        << QStringList{"Голубой, Зеленый, Черный: 65 Om ±5%, не из ряда E24: ближайшие 62 и 68 Om" +
+                       check};
+    QTest::newRow("value refused")
+        << 1 << QStringList{"picLine_1 type:4.75k"}
+        << QStringList{"Полосы несут две значащие цифры. Ближайшие: 4.7k или 4.8k"};
     QTest::newRow("unit clicked") << 1 << QStringList{"btnLimit_0 click"}
                                   << QStringList{"6200000 Om ±5%"};
     QTest::newRow("Space on a unit")
@@ -517,7 +575,7 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange_data()
         << 1 << QStringList{"btnLimit_6 " + press} << QStringList{"6.2 mOm ±5%"};
     QTest::newRow("arrow, then a unit pressed by assistive technology")
         << 1 << QStringList{"swcColor_6 Down", "btnLimit_0 " + press}
-        << QStringList{"Сиреневый: 7200 kOm ±5%", "7200000 Om ±5%"};
+        << QStringList{warnedViolet, "7200000 Om ±5%"};
     // A band chosen changes no result: the band is named.
     QTest::newRow("band clicked") << 1 << QStringList{"picLine_3 click"}
                                   << QStringList{"Полоса 3: Зеленый"};
@@ -552,6 +610,13 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange()
         const qsizetype toldBefore = toldResults.size();
         if (how == "click") {
             clickThroughWindow(target, QPoint(8, target->height() / 2));
+        } else if (how.startsWith("type:")) {
+            // The first key starts the entry, which takes the rest.
+            const QString typed = step.section(':', 1);
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(target, typed.left(1));
+            QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         } else if (keys.contains(how)) {
             target->setFocus(Qt::TabFocusReason);
             focusedUnchecked.removeAll(name); // met before the key chose it
@@ -584,7 +649,9 @@ void TestKeyboardAndAccessibility::bandNameFollowsItsColourAndIsAnnounced()
              QString("Полоса 3: Красный"));
     // Colour is not the only way to read a band or the value: tooltips say them in words.
     QCOMPARE(control<QWidget>(window, "picLine_3")->toolTip(), QString("Полоса 3: Красный"));
-    QCOMPARE(control<QWidget>(window, "lblResistor")->toolTip(), QString("от 5.89 до 6.51 kOm"));
+    QCOMPARE(control<QWidget>(window, "lblResistor")->toolTip(),
+             QString("от 5.89 до 6.51 kOm\nряд E24\n"
+                     "Наберите значение, например 4.7k, и программа подберёт цвета полос"));
     QVERIFY(accessibilityEvents.contains({"picLine_3", QAccessible::NameChanged}));
     QVERIFY(accessibilityEvents.contains({"lblResistor", QAccessible::NameChanged}));
     // A band whose colour did not change is not announced again.
