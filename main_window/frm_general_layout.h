@@ -58,6 +58,6 @@ inline constexpr TwipRect kLblLimit{3840, 2160, 3375, 495};
 // The balloon that says why a typed value was refused: below the value display, over the picture
 // and clear of the unit label, which tells what unit a bare number is in. Its height follows its
 // text; this is the least.
-inline constexpr TwipRect kLblRefusal{3600, 2790, 3840, 600};
+inline constexpr TwipRect kLblRefusal{3720, 2850, 3570, 540};
 
 } // namespace FrmGeneralLayout

@@ -46,11 +46,13 @@ void ValueEntry::start(const QString& typed)
 {
     focusBefore_ = QApplication::focusWidget();
     setFont(valueLabel_->font());
-    setText(typed);
     valueLabel_->hide();
     show();
     raise();
+    // Focused before it gets its text: a screen reader that hears of the text first takes the
+    // focus as moved already (Orca 43 then does not read the entry).
     setFocus(Qt::OtherFocusReason);
+    setText(typed);
     // A press anywhere but here leaves the entry, even where it moves no focus.
     qApp->installEventFilter(this);
 }

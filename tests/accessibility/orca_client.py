@@ -3,7 +3,9 @@
 """Runs the program under the Orca screen reader and checks what a blind user hears during a
 keyboard run with two clicks in it: every band a radio button of a group of four, the band named
 when the focus enters the colour list, and the result, once, after each change of a colour or of
-the unit, a click heard as a key is: what was chosen, selected, then the result.
+the unit, a click heard as a key is: what was chosen, selected, then the result; then values
+typed: the colours they give and the result, the warning for a value out of its series, and why
+a value the bands cannot carry is refused.
 
 Usage: orca_client.py PROGRAM
 Runs inside a D-Bus session with the AT-SPI bus on, on a display with a window manager
@@ -189,6 +191,16 @@ def run(orca, pid):
         ("space", ["64000 Om ±5%"], []),
         ("Tab", ["kOm"], []),
         ("Return", ["64 kOm ±5%"], []),
+        # A digit opens the entry for a value; Enter gives its colours and the result, or says
+        # why the bands cannot carry it; a value out of its series is warned of once.
+        ("type 4k7", ["Значение для подбора цветов"], []),
+        ("Return", ["Желтый, Сиреневый, Красный: 4.7 kOm ±5%"], ["не из ряда"]),
+        ("type 6k5", ["Значение для подбора цветов"], []),
+        ("Return", ["Голубой, Зеленый, Красный: 6.5 kOm ±5%",
+                    "не из ряда E24: ближайшие 6.2 и 6.8 kOm"], []),
+        ("type 4.75k", ["Значение для подбора цветов"], []),
+        ("Return", ["Полосы несут две значащие цифры. Ближайшие: 4.7k или 4.8k"], ["Om ±"]),
+        ("Escape", ["kOm"], ["Om ±"]),
     ]
     for key, expected, unexpected in steps:
         before = len(orca.speech())
@@ -196,6 +208,8 @@ def run(orca, pid):
             x, y = click_point(key.split()[1])
             subprocess.run(["xdotool", "mousemove", "--window", main_window, str(x), str(y),
                             "click", "1"], check=True)
+        elif key.startswith("type "):
+            subprocess.run(["xdotool", "type", "--delay", "80", key.split()[1]], check=True)
         else:
             subprocess.run(["xdotool", "key", key], check=True)
 
