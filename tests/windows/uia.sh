@@ -7,7 +7,8 @@
 # documented, and the buttons and value texts; each key must move the focus where a user expects
 # it. What the program tells a screen reader after a change is read from Wine's log of the
 # program, where Wine 10 writes each UiaRaiseNotificationEvent call with its text and
-# politeness: after a change, the result is told once, politely.
+# politeness: after a change, the result is told once, politely; after a value typed, its colours
+# and result, or why the bands cannot carry it.
 #
 #   bash tests/windows/uia.sh RESISTOR_EXE UIA_CLIENT_EXE|none [WINE]
 #
@@ -154,6 +155,7 @@ as_heard() {
         printf "%s\"%s\" (%s)", (count++ ? ", " : ""), $0, how }'
 }
 
+entry='edit "Значение для подбора цветов, например 4.7k, 4k7 или 470 Ом"'
 # Each key, the control that gets the focus by it ('' where the focus stays) and the result then
 # told ('' where nothing changes). The window starts with band 1 selected and focused; the arrows
 # select among the bands, which are one Tab stop.
@@ -167,6 +169,19 @@ steps=(
     'Tab|button "Выход"|'
     'Tab|button "Om"|'
     'space||6400000 Om ±5%'
+    # A digit opens the entry for a value; Enter gives the value's colours and its result, or
+    # says why the bands cannot carry it, and the focus goes back.
+    "4|$entry|"
+    'k||'
+    '7||'
+    'Return|button "Om"|Желтый, Сиреневый, Красный: 4.7 kOm ±5%'
+    "4|$entry|"
+    'period||'
+    '7||'
+    '5||'
+    'k||'
+    'Return||Полосы несут две значащие цифры. Ближайшие: 4.7k или 4.8k'
+    'Escape|button "Om"|'
 )
 for step in "${steps[@]}"; do
     IFS='|' read -r key focus result <<<"$step"

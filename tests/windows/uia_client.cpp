@@ -105,6 +105,8 @@ std::string controlType(int id)
         return "button";
     case UIA_TextControlTypeId:
         return "text";
+    case UIA_EditControlTypeId:
+        return "edit";
     case UIA_ImageControlTypeId:
         return "image";
     case UIA_CustomControlTypeId:
