@@ -59,13 +59,16 @@ void ValueEntry::start(const QString& typed)
 
 void ValueEntry::leave()
 {
-    if (isHidden())
+    if (isHidden() || leaving_)
         return;
+    leaving_ = true; // giving the focus back leaves it too
     qApp->removeEventFilter(this);
     refusal_->hide();
+    // Given back before the entry hides, so that the focus moves once, straight back.
     if (hasFocus() && focusBefore_ && focusBefore_->isVisible())
         focusBefore_->setFocus(Qt::OtherFocusReason);
     hide();
+    leaving_ = false;
     valueLabel_->show();
     clear();
 }

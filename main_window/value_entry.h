@@ -38,4 +38,5 @@ private:
     QLabel* valueLabel_;
     QLabel* refusal_;
     QPointer<QWidget> focusBefore_;
+    bool leaving_ = false;
 };

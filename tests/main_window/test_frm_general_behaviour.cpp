@@ -180,6 +180,14 @@ void TestFrmGeneralBehaviour::clicks_data()
     QTest::newRow("zero") << QStringList{"swcColor_0", "picLine_2", "swcColor_0"}
                           << QList<int>{-143, -143, -78, 0} << " 0"
                           << "kOm ±5%";
+    // A value being typed is left, with nothing changed, by a click elsewhere; a click on a
+    // control still does what it does.
+    QTest::newRow("typing left by a click on a label")
+        << QStringList{"type:4k7", "lblLimit"} << QList<int>{-65, -117, -78, 0} << " 6200"
+        << "kOm ±5%";
+    QTest::newRow("typing left by a click on a colour")
+        << QStringList{"type:4k7", "swcColor_4"} << QList<int>{-91, -117, -78, 0} << " 4200"
+        << "kOm ±5%";
     QTest::newRow("disabled button does nothing")
         << QStringList{"swcColor_11"} << QList<int>{-65, -117, -78, 0} << " 6200"
         << "kOm ±5%";
@@ -191,8 +199,14 @@ void TestFrmGeneralBehaviour::clicks()
     QFETCH(QList<int>, tops);
     QFETCH(QString, value);
     QFETCH(QString, unitAndTolerance);
-    for (const QString& name : clicks)
-        click(name);
+    for (const QString& name : clicks) {
+        if (name.startsWith("type:"))
+            QTest::keyClicks(window->focusWidget(), name.section(':', 1));
+        else
+            click(name);
+    }
+    const auto* entry = window->findChild<QWidget*>("txtResistor");
+    QVERIFY(!entry || !entry->isVisible());
     const Shown d = shown(*window);
     QCOMPARE(d.tops, tops);
     QCOMPARE(d.texts[1], value);

@@ -167,6 +167,9 @@ void TestKeyboardAndAccessibility::keyboardWalk_data()
         << QStringList{"picLine_2", "picLine_3", "picLine_4"} + typing.mid(0, 2) +
                QStringList{"picLine_4"}
         << QList<int>{1, 0, 5, 11} << 4;
+    QTest::newRow("keypad digits, in the unit shown")
+        << QStringList{"Num+4", "Num+7", "Num+Enter"}
+        << QStringList{"txtResistor", "txtResistor", "picLine_1"} << QList<int>{4, 7, 3, 11} << 1;
     QTest::newRow("typed from the colour list, left by Escape")
         << QStringList{"Tab", "4", "7", "Escape"}
         << QStringList{"swcColor_6", "txtResistor", "txtResistor", "swcColor_6"} << start << 1;
