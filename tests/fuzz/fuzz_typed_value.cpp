@@ -3,8 +3,9 @@
 // Om, kOm, mOm; so "0", "1", "2" in the seeds). The reader never raises; an accepted value is
 // carried by bands that give it back, and the window's decoding of those bands reads back as it;
 // a refused number's verdict fits its value, and its nearest carried values are the neighbours
-// among all 1000 band triples; every number's text reads back as it (within the exponents the
-// reader takes exactly), and its nearest series values bracket it and are series values.
+// among all 1000 band triples, which its refusal names; every number's text reads back as it
+// (within the exponents the reader takes exactly), and its nearest series values bracket it and
+// are series values.
 
 #include "band_state.h"
 #include "band_values.h"
@@ -154,6 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fromBands.fit != fromValue.fit || fromBands.below != fromValue.below ||
             fromBands.above != fromValue.above)
             fuzz::fail(fuzz::quoted(input), what + "its bands' series check differs");
+        if (seriesNote(state).outOfSeries != (fromBands.fit == SeriesFit::NotInSeries))
+            fuzz::fail(fuzz::quoted(input), what + "the window's series note disagrees");
+        if (!refusalText(typed).empty())
+            fuzz::fail(fuzz::quoted(input), what + "accepted, but with a refusal");
         return 0;
     }
 
@@ -184,5 +189,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::fail(fuzz::quoted(input), what + "not the nearest carried value above");
         checkCarried(*nearest.above, "the nearest above");
     }
+    // The refusal names the nearest values as they are typed.
+    const std::string refusal = refusalText(typed);
+    for (const auto& near : {nearest.below, nearest.above})
+        if (near && refusal.find(typedText(ohmsOf(*near))) == std::string::npos)
+            fuzz::fail(fuzz::quoted(input), what + "the refusal " + fuzz::quoted(refusal) +
+                                                " does not name " + typedText(ohmsOf(*near)));
     return 0;
 }
