@@ -44,7 +44,7 @@ ValueEntry::ValueEntry(QLabel* valueLabel, QLabel* refusal)
 
 void ValueEntry::start(const QString& typed)
 {
-    focusBefore_ = QApplication::focusWidget();
+    focusBefore_ = window()->focusWidget();
     setFont(valueLabel_->font());
     valueLabel_->hide();
     show();
