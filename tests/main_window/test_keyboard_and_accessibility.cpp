@@ -43,8 +43,13 @@ QString toldAfterKey(const QString& toldAfterPointer)
 {
     if (!Announcer::waitsForTheReader())
         return toldAfterPointer;
-    return toldAfterPointer.contains(QStringLiteral("Om ±")) ? toldAfterPointer.section(": ", 1)
-                                                             : QString();
+    if (!toldAfterPointer.contains(QStringLiteral("Om ±")))
+        return QString();
+    // What was chosen stands before the first colon, if anything was.
+    const qsizetype colon = toldAfterPointer.indexOf(QStringLiteral(": "));
+    return colon < 0 || colon > toldAfterPointer.indexOf(QStringLiteral("Om ±"))
+               ? toldAfterPointer
+               : toldAfterPointer.mid(colon + 2);
 }
 
 } // namespace
