@@ -184,7 +184,7 @@ void TestKeyboardAndAccessibility::keyboardWalk_data()
     QTest::newRow("empty entry left by Enter")
         << QStringList{"3", "Backspace", "Return"}
         << QStringList{"txtResistor", "txtResistor", "picLine_1"} << start << 1;
-    QTest::newRow("a digit with Ctrl or Alt types nothing")
+    QTest::newRow("a digit with Ctrl, Alt or Meta types nothing")
         << QStringList{"Ctrl+4", "Alt+4", "Meta+4"} << QStringList(3, "picLine_1") << start << 1;
 }
 
@@ -549,8 +549,8 @@ void TestKeyboardAndAccessibility::resultIsToldOncePerChange_data()
     // just said it, is left to finish first (see toldAfterKey).
     // A change that takes the value out of the series of its tolerance is warned of, once.
     const QString check = "; проверьте цвета полос";
-    const QString violet = "Сиреневый: 7200 kOm ±5%";
-    const QString warnedViolet = violet + ", не из ряда E24: ближайшие 6800 и 7500 kOm" + check;
+    const QString warnedViolet =
+        "Сиреневый: 7200 kOm ±5%, не из ряда E24: ближайшие 6800 и 7500 kOm" + check;
     QTest::newRow("colour clicked")
         << 1 << QStringList{"swcColor_7 click"} << QStringList{warnedViolet};
     QTest::newRow("arrow in the colour list")
