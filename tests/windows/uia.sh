@@ -164,7 +164,8 @@ steps=(
     'Down|radio button "Полоса 3: Зеленый"|'
     'Up|radio button "Полоса 2: Красный"|'
     'Tab|radio button "Красный"|'
-    'Down|radio button "Оранжевый"|6300 kOm ±5%'
+    # 6300 leaves the E24 series: the warning follows the result, once.
+    'Down|radio button "Оранжевый"|6300 kOm ±5%, не из ряда E24: ближайшие 6200 и 6800 kOm; проверьте цвета полос'
     'Down|radio button "Желтый"|6400 kOm ±5%'
     'Tab|button "Выход"|'
     'Tab|button "Om"|'
