@@ -333,11 +333,8 @@ void FrmGeneral::btnLimit_Click(std::int16_t Index)
 
 void FrmGeneral::txtResistor_Enter(const QString& text)
 {
-    int shownUnit = 0;
-    for (const DisplayUnit& unit : kDisplayUnits)
-        if (unit.divisor == state_.LimitDivisor)
-            shownUnit = unit.index;
-    const TypedValue typed = readTypedValue(text.toStdString(), shownUnit);
+    const DisplayUnit* shown = displayUnitOf(state_.LimitDivisor);
+    const TypedValue typed = readTypedValue(text.toStdString(), shown ? shown->index : 0);
     const std::optional<BandCodes> bands =
         typed.verdict == TypedVerdict::Accepted ? bandsFor(typed.ohms) : std::nullopt;
     if (!bands) {

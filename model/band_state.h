@@ -42,3 +42,12 @@ inline constexpr std::array<DisplayUnit, 3> kDisplayUnits = {{
     {3, 1000, "kOm"},
     {6, 1000000, "mOm"},
 }};
+
+// The display unit whose divisor this is; nothing for any other divisor.
+inline const DisplayUnit* displayUnitOf(std::int32_t divisor)
+{
+    for (const DisplayUnit& unit : kDisplayUnits)
+        if (unit.divisor == divisor)
+            return &unit;
+    return nullptr;
+}

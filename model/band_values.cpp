@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "band_values.h"
 
+#include "colour_code.h"
 #include "run_time_error.h"
 
 #include <algorithm>
-
-namespace
-{
-
-constexpr int kLargestCode = 9; // white, on every band that carries the value
-
-} // namespace
 
 std::optional<BandCodes> bandsFor(const ExactOhms& ohms)
 {
@@ -35,7 +29,7 @@ std::optional<BandCodes> bandsFor(const ExactOhms& ohms)
 ExactOhms ohmsOf(const BandCodes& bands)
 {
     for (const std::int16_t code : {bands.first, bands.second, bands.multiplier})
-        if (code < 0 || code > kLargestCode)
+        if (!isDigitCode(code))
             throw RunTimeError(RunTimeError::Kind::SubscriptOutOfRange);
     return ExactOhms(static_cast<std::uint64_t>(10 * bands.first + bands.second), bands.multiplier);
 }

@@ -10,6 +10,14 @@ inline constexpr int kColourCount = 12;
 inline constexpr int kBandCount = 4;     // bands 1..4
 inline constexpr int kToleranceBand = 4; // bands 1, 2 are digits, band 3 the multiplier
 
+// The digit colours are black (0) to white (9): the codes two digit bands and the multiplier
+// band carry.
+inline constexpr int kWhite = 9;
+constexpr bool isDigitCode(int code)
+{
+    return code >= 0 && code <= kWhite;
+}
+
 // Codes of the two tolerance-only colours.
 inline constexpr int kSilver = 10; // ±10 %
 inline constexpr int kGold = 11;   // ±5 %

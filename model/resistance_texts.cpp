@@ -22,7 +22,6 @@ const char kNotInSeries[] = "не из ряда ";
 const char kNearestInSeries[] = ": ближайшие ";
 const char kAnd[] = " и ";
 const char kCheckTheBands[] = "; проверьте цвета полос";
-constexpr int kLargestDigitCode = 9;
 
 std::string trimBlanks(const std::string& text)
 {
@@ -64,27 +63,17 @@ ResistanceTexts resistanceTexts(const BandState& state)
     texts.toleranceRange =
         kRangeFrom + trimBlanks(valueText(value * (100 - percent) / 100, numberToPlainText)) +
         kRangeTo + trimBlanks(valueText(value * (100 + percent) / 100, numberToPlainText));
-    for (const DisplayUnit& unit : kDisplayUnits) {
-        if (state.LimitDivisor == unit.divisor) {
-            texts.unitAndTolerance = unit.caption + (" " + texts.unitAndTolerance);
-            texts.toleranceRange += std::string(" ") + unit.caption;
-        }
+    if (const DisplayUnit* unit = displayUnitOf(state.LimitDivisor)) {
+        texts.unitAndTolerance = unit->caption + (" " + texts.unitAndTolerance);
+        texts.toleranceRange += std::string(" ") + unit->caption;
     }
     return texts;
 }
 
 SeriesNote seriesNote(const BandState& state)
 {
-    const DisplayUnit* shown = nullptr;
-    for (const DisplayUnit& unit : kDisplayUnits)
-        if (state.LimitDivisor == unit.divisor)
-            shown = &unit;
-    for (const int band : {1, 2}) {
-        const int code = state.LineColor[static_cast<std::size_t>(band)];
-        if (code < 0 || code > kLargestDigitCode)
-            shown = nullptr;
-    }
-    if (!shown)
+    const DisplayUnit* shown = displayUnitOf(state.LimitDivisor);
+    if (!shown || !isDigitCode(state.LineColor[1]) || !isDigitCode(state.LineColor[2]))
         return {};
 
     const SeriesCheck check = checkSeries(state);

@@ -27,8 +27,6 @@ bool belongs(const SeriesValue& value, Series series)
     return series == Series::E24 || value.inE12;
 }
 
-constexpr int kLargestDigit = 9;
-
 } // namespace
 
 const char* seriesName(Series series)
@@ -82,7 +80,7 @@ SeriesCheck checkSeries(const BandState& state)
 {
     const int first = state.LineColor[1];
     const int second = state.LineColor[2];
-    if (first < 0 || first > kLargestDigit || second < 0 || second > kLargestDigit)
+    if (!isDigitCode(first) || !isDigitCode(second))
         throw RunTimeError(RunTimeError::Kind::SubscriptOutOfRange);
     return checkSeries(
         seriesForTolerance(state.LineColor[4]),
